@@ -1,0 +1,113 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "unittype.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QMainWindow>
+#include <QString>
+
+#include <hidapi.h>
+
+class Ui_MainWindow;
+class UpdateChecker;
+class LogDownloader;
+class TickSource;
+class QThread;
+
+// The one window of the updater and the owner of its moving parts: the form,
+// the HID link to the connected unit, the firmware image to send, the update
+// checker and the log downloader with its thread.
+//
+// Discovery (unit/discovery.cpp), the firmware transfer (unit/transfer.cpp),
+// the log buttons (unit/logwindow.cpp) and the update prompts
+// (app/updateprompts.cpp) are member functions kept in files of their own.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+signals:
+    void needDownloadNewFirmware();
+    void needDownloadNewMainFirmware();
+    void needDataCompleted(int type);
+    void notNeedDownloadNewFirmware();
+
+public slots:
+    void onFindNewVersion(QString newVersion, QString detailText);
+    void onFindMainNewVersion(QString newVersion, QString detailText);
+    void onChangeUpdateFileName(QString filename);
+    void onStartDownloadMainUpdate();
+    void dataCompleted(int type);
+    void onLogDownloadFinished();
+
+private slots:
+    void connectSlot();
+    void updateDevice();
+    void transmitSlot();
+    void onYouHaveLastVersion();
+    void onYouHaveProblem(QString msg, QString msg2);
+    void on_downloadLogFile_pressed();
+    void on_stopDownloadingFile_pressed();
+
+private:
+    friend class MainWindowProbe; // tests reach the state through it
+
+    // Discovery
+    void findDevice(hid_device_info *info, int &result);
+
+    // Firmware transfer
+    void startTransfer();
+    void transferRequest(int, unsigned char *report);
+    void transfer(unsigned char *report, int);
+    void waitingApplyingUpdate(int, unsigned char *report);
+
+    // Shutdown: log thread stopped and waited for, HID handles closed.
+    void shutDown();
+
+    Ui_MainWindow *ui;
+    UpdateChecker *updateChecker;
+    LogDownloader *logDownloader;
+    quint8 unitVersion = 0;
+    QFile firmwareFile;
+    QByteArray imageData;
+    qint32 transferState = 0;
+    qint32 transferFinished = 0;
+    qint32 requestSent = 0;
+    qint32 imageSize = 1;
+    qint32 packetCounter = 0;
+    qint32 applyingUpdate = 0;
+    hid_device *device = nullptr;
+    hid_device *secondDevice = nullptr;
+    hid_device_info *firstHalfInfo = nullptr;
+    quint8 deviceCount = 1;
+    bool firstHalfFound = false;
+    UnitType unitType = ZR8;
+    quint8 headerOffset = 0;
+    quint8 dataOffset = 0;
+
+    // Discovery: a private copy of the first half's enumeration record, so
+    // that its path outlives the enumeration list it came from.
+    hid_device_info firstHalfRecord = {};
+    QByteArray firstHalfPath;
+
+    // The log thread, kept so that shutdown can stop it in order.
+    QThread *logThread = nullptr;
+
+    // Firmware transfer: the tick source and the fake install progress.
+
+    TickSource *transferTimer = nullptr;
+    qint32 fakeProgressValue = 0;
+    qint32 fakeProgressTicks = 0;
+
+    // Log download: one download per run, one completion box.
+
+    bool logDownloadStarted = false;
+    bool logFinishShown = false;
+};
+
+#endif // MAINWINDOW_H

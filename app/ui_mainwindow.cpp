@@ -1,0 +1,83 @@
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+void Ui_MainWindow::setupUi(QMainWindow *mainWindow)
+{
+    if (mainWindow->objectName().isEmpty())
+        mainWindow->setObjectName(QStringLiteral("MainWindow"));
+    mainWindow->resize(488, 440);
+
+    centralWidget = new QWidget(mainWindow);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+
+    progressBarTransfer = new QProgressBar(centralWidget);
+    progressBarTransfer->setObjectName(QStringLiteral("progressBarTransfer"));
+    progressBarTransfer->setGeometry(20, 160, 451, 21);
+    progressBarTransfer->setValue(0);
+
+    progressBarUpdate = new QProgressBar(centralWidget);
+    progressBarUpdate->setObjectName(QStringLiteral("progressBarUpdate"));
+    progressBarUpdate->setGeometry(20, 260, 451, 21);
+    progressBarUpdate->setValue(0);
+
+    layoutWidget = new QWidget(centralWidget);
+    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
+    layoutWidget->setGeometry(10, 410, 471, 32);
+
+    horizontalLayout = new QHBoxLayout(layoutWidget);
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+
+    connect_button = new QPushButton(layoutWidget);
+    connect_button->setObjectName(QStringLiteral("connect_button"));
+    horizontalLayout->addWidget(connect_button, 0);
+
+    updateDeviceButton = new QPushButton(layoutWidget);
+    updateDeviceButton->setObjectName(QStringLiteral("updateDeviceButton"));
+    horizontalLayout->addWidget(updateDeviceButton, 0);
+
+    labelTransfer = new QLabel(centralWidget);
+    labelTransfer->setObjectName(QStringLiteral("labelTransfer"));
+    labelTransfer->setGeometry(20, 120, 411, 16);
+
+    labelUpdate = new QLabel(centralWidget);
+    labelUpdate->setObjectName(QStringLiteral("labelUpdate"));
+    labelUpdate->setGeometry(20, 230, 411, 16);
+
+    downloadLogFile = new QPushButton(centralWidget);
+    downloadLogFile->setObjectName(QStringLiteral("downloadLogFile"));
+    downloadLogFile->setGeometry(250, 380, 231, 23);
+
+    stopDownloadingFile = new QPushButton(centralWidget);
+    stopDownloadingFile->setObjectName(QStringLiteral("stopDownloadingFile"));
+    stopDownloadingFile->setGeometry(250, 350, 231, 23);
+    stopDownloadingFile->setEnabled(false);
+
+    mainWindow->setCentralWidget(centralWidget);
+
+    retranslateUi(mainWindow);
+
+    QMetaObject::connectSlotsByName(mainWindow);
+}
+
+void Ui_MainWindow::retranslateUi(QMainWindow *mainWindow)
+{
+    mainWindow->setWindowTitle(QCoreApplication::translate("MainWindow", "Quilmo updater"));
+#if QT_CONFIG(whatsthis)
+    progressBarTransfer->setWhatsThis(QCoreApplication::translate("MainWindow", "Transfer progress"));
+#endif
+    connect_button->setText(QCoreApplication::translate("MainWindow", "Connect"));
+    updateDeviceButton->setText(QCoreApplication::translate("MainWindow", "Update Device"));
+    labelTransfer->setText(QCoreApplication::translate("MainWindow", "TextLabel"));
+    labelUpdate->setText(QCoreApplication::translate("MainWindow", "TextLabel"));
+    downloadLogFile->setText(QCoreApplication::translate("MainWindow", "Download log file"));
+    stopDownloadingFile->setText(QCoreApplication::translate("MainWindow", "Stop downloading log file"));
+}

@@ -1,0 +1,59 @@
+#ifndef LOGDOWNLOADER_H
+#define LOGDOWNLOADER_H
+
+#include "unittype.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+
+#include <atomic>
+
+#include <hidapi.h>
+
+// Reads the unit's log over HID, part by part, into a file beside the
+// application. Lives on the log thread; the window relays every
+// acknowledgement through the GUI thread and back.
+class LogDownloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LogDownloader(hid_device_ *device, QObject *parent = nullptr);
+    ~LogDownloader() override;
+
+    void setDevice(hid_device_ *device, UnitType type);
+
+signals:
+    void logDownloadProgress(int progress);
+    void needwaitLogFileMd5();
+    void needreadLogPart();
+    void needdataCompleted(int type);
+    void needresendMessage(int type);
+    void logDownloadFinished();
+
+public slots:
+    void startDownload(int number);
+    void waitLogFileMd5();
+    void dataCompleted(int type);
+    void needreadLogPart2();
+    void readLogPart();
+    void checkFile();
+    void resendMessage(int type);
+    void stopTransfer();
+    void dumpFile();
+
+private:
+    friend class LogDownloaderProbe; // tests reach the state through it
+
+    hid_device_ *hidDevice;
+    unsigned char reportBuffer[65] = {};
+    QByteArray logMd5;
+    qint32 totalParts = 0;
+    qint32 partsReceived = 0;
+    std::atomic<bool> stopRequested{false};
+    QFile logFile;
+    UnitType deviceType = ZR8;
+};
+
+#endif // LOGDOWNLOADER_H
