@@ -1,4 +1,154 @@
+// Discovery: finding, opening and identifying the connected unit.
+
 #include "mainwindow.h"
 
-void MainWindow::connectSlot() {}
-void MainWindow::findDevice(hid_device_info *, int &result) { result = 1; }
+#include "logdownloader.h"
+#include "ui_mainwindow.h"
+#include "hidreport.h"
+#include "unitcatalogue.h"
+#include "updatechecker.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The first report the unit sends of its own accord carries its firmware
+// version; a time-out or a read error leaves the version unknown.
+bool readVersion(hid_device *handle, int versionByte, quint8 &version)
+{
+    unsigned char report[HidReport::inputSize] = {};
+    const int read = hid_read_timeout(handle, report, sizeof report, UnitCatalogue::versionReadTimeoutMs);
+    if (read <= 0) {
+        qErrnoWarning("Can't read current version\n");
+        return false;
+    }
+    version = report[versionByte];
+    return true;
+}
+
+} // namespace
+
+void MainWindow::connectSlot()
+{
+    deviceCount = 1;
+    firstHalfFound = false;
+    firstHalfInfo = nullptr;
+    int result = 0;
+
+    for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
+        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
+        unitType = entry.type;
+        headerOffset = entry.headerOffset;
+        dataOffset = entry.dataOffset;
+
+        hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
+        hid_device_info *candidate = nullptr;
+        bool pairComplete = false;
+        for (hid_device_info *record = list; record; record = record->next) {
+            if (!UnitCatalogue::isWhitelisted(record->product_string))
+                continue;
+            if (!UnitCatalogue::isDualHalf(type)) {
+                candidate = record;
+                break;
+            }
+            if (!firstHalfFound) {
+                // Hold the first half of a dual unit. Its record is copied: the
+                // list it belongs to is freed before its partner turns up.
+                firstHalfPath = QByteArray(record->path);
+                firstHalfRecord = *record;
+                firstHalfRecord.path = firstHalfPath.data();
+                firstHalfRecord.next = nullptr;
+                firstHalfRecord.product_string = nullptr;
+                firstHalfRecord.serial_number = nullptr;
+                firstHalfRecord.manufacturer_string = nullptr;
+                firstHalfInfo = &firstHalfRecord;
+                firstHalfFound = true;
+                continue;
+            }
+            deviceCount = 2;
+            candidate = record;
+            pairComplete = true;
+            break;
+        }
+
+        if (pairComplete) {
+            findDevice(candidate, result);
+            firstHalfFound = false;
+            hid_free_enumeration(list);
+            break;
+        }
+        if (!firstHalfFound) {
+            findDevice(candidate, result);
+            hid_free_enumeration(list);
+            if (result == 0)
+                return;
+            continue;
+        }
+        // A first half is held and its partner has not been seen yet: no
+        // other unit is opened meanwhile.
+        hid_free_enumeration(list);
+    }
+
+    if (result != 0)
+        QMessageBox::critical(this, tr("Error"), tr("Device is not found.\nPlease connect."));
+}
+
+void MainWindow::findDevice(hid_device_info *info, int &result)
+{
+    if (deviceCount != 2) {
+        if (!info) {
+            result = 1;
+            return;
+        }
+        device = hid_open_path(info->path);
+        if (!device) {
+            result = 1;
+            return;
+        }
+        ui->connect_button->setEnabled(false);
+        result = 0;
+
+        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(unitType);
+        if (readVersion(device, entry.versionByte, unitVersion)) {
+            updateChecker->setCurVersion(static_cast<unsigned char>(unitVersion));
+            updateChecker->setCurVersion(QString::number(unitVersion));
+        }
+        QMessageBox::information(this, tr("Info"), tr(entry.message));
+        logDownloader->setDevice(device, unitType);
+        updateChecker->setUnitType(unitType);
+        updateChecker->checkUpdate();
+        return;
+    }
+
+    // A dual unit: the half found second becomes device, the first one
+    // secondDevice. Both must open; a half left open on its own would keep
+    // a later press from opening it where the HID layer opens exclusively.
+    device = hid_open_path(info->path);
+    secondDevice = hid_open_path(firstHalfInfo->path);
+    if (!device || !secondDevice) {
+        if (device)
+            hid_close(device);
+        if (secondDevice)
+            hid_close(secondDevice);
+        device = nullptr;
+        secondDevice = nullptr;
+        result = 1;
+        return;
+    }
+    ui->connect_button->setEnabled(false);
+    result = 0;
+
+    // Both halves report their version at the same place; the checker is
+    // told the version of the half found second.
+    const int versionByte = UnitCatalogue::entry(unitType).versionByte;
+    if (readVersion(device, versionByte, unitVersion)) {
+        updateChecker->setCurVersion(static_cast<unsigned char>(unitVersion));
+        updateChecker->setCurVersion(QString::number(unitVersion));
+    }
+    readVersion(secondDevice, versionByte, unitVersion);
+
+    QMessageBox::information(this, tr("Info"), tr(UnitCatalogue::pairMessage(unitType)));
+    updateChecker->setUnitType(unitType);
+    updateChecker->checkUpdate();
+}

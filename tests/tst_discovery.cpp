@@ -1,0 +1,385 @@
+// Discovery against emulated units: the catalogue, the whitelist, dual-unit
+// pairing, open failures and the version read.
+
+#include "emulatedhid.h"
+#include "mainwindowprobe.h"
+#include "messageboxwatcher.h"
+#include "testappdir.h"
+#include "unitcatalogue.h"
+#include "updatecheckerprobe.h"
+#include "logdownloaderprobe.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+const QString notFound = QStringLiteral("Device is not found.\nPlease connect.");
+const QString localFirmware = QStringLiteral("SUPER_MEGA_UPDATE.sb");
+
+// A first report with the version at byte 62 or 63 and a decoy at the other.
+Report firstReport(int versionByte, quint8 version)
+{
+    Report report = EmulatedUnit::versionReport(versionByte, version);
+    report[versionByte == 63 ? 62 : 63] = 0xEE;
+    return report;
+}
+} // namespace
+
+class TestDiscovery : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppDir> dir;
+    std::unique_ptr<MessageBoxWatcher> boxes;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowProbe> probe;
+    EmulatedHid &bus = EmulatedHid::instance();
+
+    void press() { probe->ui().connect_button->click(); }
+    std::shared_ptr<EmulatedUnit> plug(UnitType type, const wchar_t *product, int version = 23)
+    {
+        auto unit = bus.plug(UnitCatalogue::entry(type).productId, std::wstring(product));
+        unit->setFirstReport(firstReport(UnitCatalogue::entry(type).versionByte, static_cast<quint8>(version)));
+        return unit;
+    }
+    void verifyNotFound()
+    {
+        QCOMPARE(boxes->count(), 1);
+        QCOMPARE(boxes->last().title, QStringLiteral("Error"));
+        QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+        QCOMPARE(boxes->last().text, notFound);
+        QVERIFY(boxes->last().hasParent);
+        QVERIFY(probe->ui().connect_button->isEnabled());
+    }
+    void verifyAnnounced(const QString &message)
+    {
+        QCOMPARE(boxes->count(), 1);
+        QCOMPARE(boxes->last().title, QStringLiteral("Info"));
+        QCOMPARE(boxes->last().icon, QMessageBox::Information);
+        QCOMPARE(boxes->last().text, message);
+        QVERIFY(!probe->ui().connect_button->isEnabled());
+        // The check ran: with a local firmware file it offers that file at once.
+        QCOMPARE(probe->firmwareFile().fileName(), dir->file(localFirmware));
+        QVERIFY(probe->ui().updateDeviceButton->isEnabled());
+    }
+
+private slots:
+    void init()
+    {
+        bus.reset();
+        dir = std::make_unique<TestAppDir>();
+        // A local firmware file keeps the update check off the network.
+        QFile local(dir->file(localFirmware));
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        boxes = std::make_unique<MessageBoxWatcher>();
+        window = std::make_unique<MainWindow>();
+        probe = std::make_unique<MainWindowProbe>(*window);
+    }
+
+    void cleanup()
+    {
+        probe.reset();
+        window.reset();
+        boxes.reset();
+        dir.reset();
+    }
+
+    void singleUnit_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("headerOffset");
+        QTest::addColumn<int>("dataOffset");
+        QTest::addColumn<int>("versionByte");
+        QTest::addColumn<int>("productId");
+
+        const struct { UnitType type; const char *message; int header, data, versionByte, productId; } rows[] = {
+            {ZR8, "ZR8 connected", 0, 5, 63, 0x0A21},
+            {ZR6, "ZR6 connected", 0, 5, 63, 0x0A22},
+            {ZRK, "ZRK connected", 0, 5, 63, 0x0A20},
+            {LUNO_XT, "LUNO XT connected", 0, 5, 63, 0x0B31},
+            {LUNO_SE, "LUNO SE connected", 0, 5, 63, 0x0B32},
+            {DRAVIK5Q, "DRAVIK5Q connected", 0, 5, 62, 0x0C41},
+            {DRAVIK9Q, "DRAVIK9Q connected", 0, 5, 62, 0x0C42},
+            {PLK86, "PLK86/PLK72 connected", 0, 5, 62, 0x0D51},
+            {PLK41, "PLK41/PLK35 connected", 0, 5, 62, 0x0D52},
+            {WQN3, "WQN-3 connected", 0, 5, 63, 0x0E61},
+            {WQN7, "WQN-7 connected", 0, 5, 63, 0x0E62},
+            {KOWA44, "KOWA44 connected", 60, 1, 63, 0x0F71},
+            {KOWA23, "KOWA23 connected", 60, 1, 63, 0x0F72},
+        };
+        for (const auto &row : rows) {
+            QTest::newRow(row.message) << int(row.type) << QString::fromLatin1(row.message) << row.header
+                                       << row.data << row.versionByte << row.productId;
+        }
+    }
+
+    // A whitelisted unit of each single type is announced with its message,
+    // its version is read from the right byte, it is handed to the log
+    // downloader and the checker, and no later type is probed.
+    void singleUnit()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        QFETCH(int, headerOffset);
+        QFETCH(int, dataOffset);
+        QFETCH(int, versionByte);
+        QFETCH(int, productId);
+
+        auto unit = bus.plug(static_cast<unsigned short>(productId), std::wstring(L"ZR8"));
+        unit->setFirstReport(firstReport(versionByte, 23));
+        press();
+
+        verifyAnnounced(message);
+        QCOMPARE(int(probe->unitType()), type);
+        QCOMPARE(int(probe->headerOffset()), headerOffset);
+        QCOMPARE(int(probe->dataOffset()), dataOffset);
+        QCOMPARE(int(probe->unitVersion()), 23);
+        QVERIFY(probe->device() != nullptr);
+        QCOMPARE(int(probe->deviceCount()), 1);
+
+        UpdateCheckerProbe checker(*probe->updateChecker());
+        QCOMPARE(int(checker.curVersion()), 23);
+        QCOMPARE(checker.curVersionText(), QStringLiteral("23"));
+        QCOMPARE(int(checker.unitType()), type);
+        LogDownloaderProbe log(*probe->logDownloader());
+        QCOMPARE(log.hidDevice(), probe->device());
+        QCOMPARE(int(log.deviceType()), type);
+
+        QCOMPARE(int(bus.enumerations().size()), type + 1);
+        QCOMPARE(bus.enumerations().back(),
+                 std::make_pair(UnitCatalogue::vendorId, static_cast<unsigned short>(productId)));
+        QCOMPARE(bus.listsFreed(), bus.listsReturned());
+    }
+
+    void whitelist_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("product"); // null: a record without a product string
+        QTest::addColumn<bool>("found");
+
+        QTest::newRow("ZR8 id, PLK-41 string") << int(ZR8) << "PLK-41" << true;
+        QTest::newRow("KOWA23 id, HAZU-58 R string") << int(KOWA23) << "HAZU-58 R" << true;
+        QTest::newRow("LUNO XT, own name") << int(LUNO_XT) << "LUNO XT" << false;
+        QTest::newRow("LUNO SE, whitelisted") << int(LUNO_SE) << "DRAVIK9" << true;
+        QTest::newRow("other case") << int(ZR8) << "zr8" << false;
+        QTest::newRow("trailing blank") << int(ZR8) << "ZR8 " << false;
+        QTest::newRow("empty") << int(ZR8) << "" << false;
+        QTest::newRow("no product string") << int(ZR8) << QString() << false;
+    }
+
+    void whitelist()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, product);
+        QFETCH(bool, found);
+
+        auto unit = bus.plug(UnitCatalogue::entry(UnitType(type)).productId,
+                             product.isNull() ? std::nullopt : std::optional<std::wstring>(product.toStdWString()));
+        unit->setFirstReport(firstReport(63, 40));
+        press();
+
+        if (found) {
+            verifyAnnounced(QString::fromLatin1(UnitCatalogue::entry(UnitType(type)).message));
+            QCOMPARE(int(probe->unitType()), type);
+        } else {
+            verifyNotFound();
+            QCOMPARE(int(bus.enumerations().size()), 17);
+            QVERIFY(bus.openedPaths().empty());
+            QCOMPARE(int(probe->unitType()), int(KOWA23));
+        }
+        QCOMPARE(bus.listsFreed(), bus.listsReturned());
+    }
+
+    // Several records under one product ID: the first whitelisted one wins.
+    void firstAcceptedRecordOfAList()
+    {
+        bus.plug(UnitCatalogue::entry(ZR6).productId, std::wstring(L"nope"));
+        auto second = plug(ZR6, L"ZR6", 31);
+        plug(ZR6, L"ZR6", 32);
+        press();
+        verifyAnnounced(QStringLiteral("ZR6 connected"));
+        QCOMPARE(bus.openedPaths(), std::vector<std::string>{second->path()});
+        QCOMPARE(int(probe->unitVersion()), 31);
+    }
+
+    // A unit that cannot be opened does not stop the scan: a later type is found.
+    void openFailureLetsLaterTypeBeFound()
+    {
+        auto broken = plug(ZR8, L"ZR8");
+        broken->setOpenFails(true);
+        auto later = plug(KOWA23, L"KOWA-23");
+        press();
+        verifyAnnounced(QStringLiteral("KOWA23 connected"));
+        QCOMPARE(bus.openedPaths(), (std::vector<std::string>{broken->path(), later->path()}));
+        QCOMPARE(bus.openHandles(), 1);
+    }
+
+    void openFailureAlone()
+    {
+        plug(WQN7, L"WQN-7")->setOpenFails(true);
+        press();
+        verifyNotFound();
+    }
+
+    // No first report within the time-out: still announced, still checked,
+    // the version stays what it was.
+    void versionTimeout()
+    {
+        auto unit = plug(PLK86, L"PLK-86");
+        unit->setFirstReport(std::nullopt);
+        probe->unitVersion() = 7;
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        press();
+        verifyAnnounced(QStringLiteral("PLK86/PLK72 connected"));
+        QCOMPARE(int(probe->unitVersion()), 7);
+        UpdateCheckerProbe checker(*probe->updateChecker());
+        QCOMPARE(checker.curVersionText(), QString());
+        QCOMPARE(int(checker.unitType()), int(PLK86));
+    }
+
+    void versionReadError()
+    {
+        auto unit = plug(ZRK, L"ZRK");
+        unit->setFirstReport(std::nullopt);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        // The unit goes away right after it was opened: the read fails.
+        QTimer::singleShot(0, [unit] { unit->unplug(); });
+        press();
+        verifyAnnounced(QStringLiteral("ZRK connected"));
+    }
+
+    void dualPair_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("HAZU31") << int(HAZU31_LEFT) << int(HAZU31_RIGHT) << "HAZU31 connected";
+        QTest::newRow("HAZU58") << int(HAZU58_LEFT) << int(HAZU58_RIGHT) << "HAZU58 connected";
+        // The halves are not checked for belonging together: the second decides.
+        QTest::newRow("HAZU31 L + HAZU58 R") << int(HAZU31_LEFT) << int(HAZU58_RIGHT) << "HAZU58 connected";
+        QTest::newRow("HAZU31 R + HAZU58 L") << int(HAZU31_RIGHT) << int(HAZU58_LEFT) << "HAZU58 connected";
+    }
+
+    // The half found first becomes secondDevice, the one found second device;
+    // the checker learns the second's version, unitVersion ends with the first's.
+    void dualPair()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, message);
+
+        auto firstHalf = plug(UnitType(first), L"HAZU-31 L", 41);
+        auto secondHalf = plug(UnitType(second), L"HAZU-31 R", 42);
+        press();
+
+        verifyAnnounced(message);
+        QCOMPARE(int(probe->deviceCount()), 2);
+        QCOMPARE(int(probe->unitType()), second);
+        QCOMPARE(bus.openedPaths(), (std::vector<std::string>{secondHalf->path(), firstHalf->path()}));
+        QVERIFY(probe->device() && probe->secondDevice());
+        QVERIFY(!probe->firstHalfFound());
+        QCOMPARE(int(probe->unitVersion()), 41);
+        UpdateCheckerProbe checker(*probe->updateChecker());
+        QCOMPARE(checker.curVersionText(), QStringLiteral("42"));
+        QCOMPARE(int(checker.unitType()), second);
+        // A dual unit is not handed to the log downloader.
+        QCOMPARE(LogDownloaderProbe(*probe->logDownloader()).hidDevice(), nullptr);
+        QCOMPARE(bus.listsFreed(), bus.listsReturned());
+        // The scan stopped at the second half's type.
+        QCOMPARE(int(bus.enumerations().size()), second + 1);
+    }
+
+    // Two accepted records under one dual-half type form the pair by themselves.
+    void twoRecordsOfOneHalfType()
+    {
+        auto a = plug(HAZU58_LEFT, L"HAZU-58 L", 1);
+        auto b = plug(HAZU58_LEFT, L"HAZU-58 L", 2);
+        press();
+        verifyAnnounced(QStringLiteral("HAZU58 connected"));
+        QCOMPARE(bus.openedPaths(), (std::vector<std::string>{b->path(), a->path()}));
+        QCOMPARE(int(bus.enumerations().size()), int(HAZU58_LEFT) + 1);
+    }
+
+    // One half alone is not a unit; once the partner is plugged in, the next
+    // press finds the pair.
+    void lonelyHalfThenPair()
+    {
+        plug(HAZU31_LEFT, L"HAZU-31 L");
+        press();
+        verifyNotFound();
+        QCOMPARE(int(bus.enumerations().size()), 17);
+        QVERIFY(bus.openedPaths().empty());
+        QCOMPARE(bus.listsFreed(), bus.listsReturned());
+
+        plug(HAZU31_RIGHT, L"HAZU-31 R");
+        press();
+        QCOMPARE(boxes->count(), 2);
+        QCOMPARE(boxes->last().text, QStringLiteral("HAZU31 connected"));
+        QCOMPARE(int(probe->deviceCount()), 2);
+    }
+
+    // While a first half is held, a single unit of a later type is not opened.
+    void heldHalfBlocksLaterSingle()
+    {
+        plug(HAZU31_LEFT, L"HAZU-31 L");
+        plug(KOWA23, L"KOWA-23");
+        press();
+        verifyNotFound();
+        QVERIFY(bus.openedPaths().empty());
+    }
+
+    // A half that opened while its partner did not is closed again, so a
+    // later press can open it.
+    void halfOpenPairIsClosed_data()
+    {
+        QTest::addColumn<bool>("firstFails");
+        QTest::newRow("first half fails") << true;
+        QTest::newRow("second half fails") << false;
+    }
+
+    void halfOpenPairIsClosed()
+    {
+        QFETCH(bool, firstFails);
+        auto left = plug(HAZU58_LEFT, L"HAZU-58 L");
+        auto right = plug(HAZU58_RIGHT, L"HAZU-58 R");
+        (firstFails ? left : right)->setOpenFails(true);
+        press();
+        verifyNotFound();
+        QCOMPARE(bus.openHandles(), 0);
+        QCOMPARE(probe->device(), nullptr);
+        QCOMPARE(probe->secondDevice(), nullptr);
+        QCOMPARE(bus.closedPaths().size(), std::size_t(1));
+
+        (firstFails ? left : right)->setOpenFails(false);
+        press();
+        QCOMPARE(boxes->count(), 2);
+        QCOMPARE(boxes->last().text, QStringLiteral("HAZU58 connected"));
+        QCOMPARE(bus.openHandles(), 2);
+    }
+
+    // A connected unit's handles are closed and hidapi shut down with the window.
+    void shutdownClosesHandles()
+    {
+        plug(HAZU31_LEFT, L"HAZU-31 L");
+        plug(HAZU31_RIGHT, L"HAZU-31 R");
+        press();
+        QCOMPARE(bus.openHandles(), 2);
+        QThread *logThread = probe->logThread();
+        QVERIFY(logThread->isRunning());
+        probe.reset();
+        window.reset();
+        QCOMPARE(bus.openHandles(), 0);
+        QCOMPARE(bus.exitCalls(), 1);
+    }
+};
+
+QTEST_MAIN(TestDiscovery)
+#include "tst_discovery.moc"
