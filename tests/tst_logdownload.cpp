@@ -375,6 +375,9 @@ private slots:
         QCOMPARE(run.boxes.count(), 1);
         LogDownloaderProbe state(*run.downloader);
         QVERIFY(!state.logFile().isOpen());
+        // A part already being read when the stop came may still bring one
+        // acknowledgement through the relay; after two round trips all is quiet.
+        QVERIFY(run.logThreadAnswers());
         QVERIFY(run.logThreadAnswers());
         // Only whole parts reached the file, and the parts stopped coming.
         const int acks = run.side->count(UnitLogSide::Message::Acknowledgement);
