@@ -1,8 +1,22 @@
 #include "logdownloader.h"
 
 #include "applicationdirectory.h"
+#include "hidreport.h"
+#include "logreports.h"
 
 #include <QDateTime>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+// The wait for the announcement reads in slices this long, so that a stop
+// or the thread's shutdown is seen between two reads.
+constexpr int announcementReadTimeoutMs = 100;
+constexpr int partReadTimeoutMs = 100;
+// A fresh event of the log thread between two reads keeps the stack flat.
+constexpr int nextReadDelayMs = 1;
+} // namespace
 
 LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
     : QObject(nullptr)
@@ -23,12 +37,139 @@ void LogDownloader::setDevice(hid_device_ *device, UnitType type)
     deviceType = type;
 }
 
-void LogDownloader::startDownload(int) {}
-void LogDownloader::waitLogFileMd5() {}
-void LogDownloader::dataCompleted(int) {}
-void LogDownloader::needreadLogPart2() { emit needreadLogPart(); }
-void LogDownloader::readLogPart() {}
-void LogDownloader::checkFile() {}
-void LogDownloader::resendMessage(int) {}
-void LogDownloader::stopTransfer() {}
-void LogDownloader::dumpFile() {}
+void LogDownloader::startDownload(int number)
+{
+    LogReports::encodeRequest(reportBuffer, deviceType, number);
+    if (!writeReport())
+        return;
+    emit needwaitLogFileMd5();
+}
+
+void LogDownloader::waitLogFileMd5()
+{
+    for (;;) {
+        if (stopRequested || QThread::currentThread()->isInterruptionRequested())
+            return;
+        const int got = readReport(announcementReadTimeoutMs);
+        if (got < 0)
+            return; // the unit is gone; the stop button remains the way out
+        if (got == 0)
+            continue;
+        switch (LogReports::kind(reportBuffer)) {
+        case LogReports::endKind:
+            closeLog();
+            emit logDownloadFinished();
+            return;
+        case LogReports::announcementKind:
+            logMd5.append(LogReports::announcedMd5(reportBuffer));
+            totalParts = LogReports::announcedPartCount(reportBuffer);
+            emit needdataCompleted(0);
+            return;
+        default:
+            break; // the unit's other reports mean nothing before the announcement
+        }
+    }
+}
+
+void LogDownloader::dataCompleted(int type)
+{
+    LogReports::encodeAcknowledgement(reportBuffer);
+    if (!writeReport())
+        return;
+    if (type == 0)
+        QTimer::singleShot(nextReadDelayMs, this, &LogDownloader::needreadLogPart2);
+    else if (type == 2)
+        emit needwaitLogFileMd5();
+}
+
+void LogDownloader::needreadLogPart2()
+{
+    emit needreadLogPart();
+}
+
+void LogDownloader::readLogPart()
+{
+    if (stopRequested)
+        return;
+    if (readReport(partReadTimeoutMs) <= 0)
+        return;
+    switch (LogReports::kind(reportBuffer)) {
+    case LogReports::partKind:
+        ++partsReceived;
+        appendToLog(LogReports::partData(reportBuffer));
+        emit logDownloadProgress(LogReports::progress(partsReceived, totalParts));
+        emit needdataCompleted(0);
+        break;
+    case LogReports::lastPartKind:
+        ++partsReceived;
+        appendToLog(LogReports::lastPartData(reportBuffer));
+        checkFile();
+        break;
+    default:
+        LogReports::encodeResendRequest(reportBuffer);
+        if (writeReport())
+            QTimer::singleShot(nextReadDelayMs, this, &LogDownloader::needreadLogPart2);
+        break;
+    }
+}
+
+void LogDownloader::checkFile()
+{
+    // A count that differs from the announcement still ends the download
+    // here, with what arrived kept in the file: asking the unit again while
+    // it waits for the final acknowledgement would overlap two exchanges.
+    emit needdataCompleted(1);
+    closeLog();
+    emit logDownloadFinished();
+}
+
+void LogDownloader::resendMessage(int type)
+{
+    LogReports::encodeResendRequest(reportBuffer);
+    if (!writeReport())
+        return;
+    if (type == 1)
+        emit needreadLogPart();
+    else if (type == 0)
+        emit needwaitLogFileMd5();
+}
+
+void LogDownloader::stopTransfer()
+{
+    stopRequested = true;
+    closeLog();
+    emit logDownloadFinished();
+}
+
+void LogDownloader::dumpFile()
+{
+    closeLog();
+    emit logDownloadFinished();
+}
+
+bool LogDownloader::writeReport()
+{
+    if (!hidDevice)
+        return false;
+    return hid_write(hidDevice, reportBuffer, HidReport::outputSize) != -1;
+}
+
+int LogDownloader::readReport(int timeoutMs)
+{
+    if (!hidDevice)
+        return -1;
+    return hid_read_timeout(hidDevice, reportBuffer, HidReport::inputSize, timeoutMs);
+}
+
+void LogDownloader::appendToLog(const QByteArray &bytes)
+{
+    QMutexLocker lock(&fileMutex);
+    if (logFile.isOpen())
+        logFile.write(bytes);
+}
+
+void LogDownloader::closeLog()
+{
+    QMutexLocker lock(&fileMutex);
+    logFile.close();
+}

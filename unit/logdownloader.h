@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMutex>
 #include <QObject>
 
 #include <atomic>
@@ -46,6 +47,15 @@ public slots:
 private:
     friend class LogDownloaderProbe; // tests reach the state through it
 
+    // The unit is reached only through a handle that discovery gave us:
+    // without one, writes fail and reads report an error.
+    bool writeReport();
+    int readReport(int timeoutMs);
+    // The log thread writes the file while the GUI thread may close it on a
+    // stop; both go through fileMutex, and a closed file takes no more data.
+    void appendToLog(const QByteArray &bytes);
+    void closeLog();
+
     hid_device_ *hidDevice;
     unsigned char reportBuffer[65] = {};
     QByteArray logMd5;
@@ -54,6 +64,7 @@ private:
     std::atomic<bool> stopRequested{false};
     QFile logFile;
     UnitType deviceType = ZR8;
+    QMutex fileMutex;
 };
 
 #endif // LOGDOWNLOADER_H

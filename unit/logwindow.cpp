@@ -1,7 +1,49 @@
 #include "mainwindow.h"
 
+#include "logdownloader.h"
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
 // The window's side of the log download: the two log buttons and the end.
 
-void MainWindow::on_downloadLogFile_pressed() {}
-void MainWindow::on_stopDownloadingFile_pressed() {}
-void MainWindow::onLogDownloadFinished() {}
+void MainWindow::on_downloadLogFile_pressed()
+{
+    ui->stopDownloadingFile->setEnabled(true);
+    ui->downloadLogFile->setEnabled(false);
+    // The transfer and the log share the unit's handle; they never run together.
+    ui->updateDeviceButton->setEnabled(false);
+    ui->stopDownloadingFile->setVisible(true);
+    if (logDownloadStarted)
+        return;
+    logDownloadStarted = true;
+    // The request goes out from here; the downloader's wait for the answer is
+    // queued to the log thread.
+    logDownloader->startDownload(1);
+}
+
+void MainWindow::on_stopDownloadingFile_pressed()
+{
+    ui->stopDownloadingFile->setEnabled(false);
+    ui->updateDeviceButton->setEnabled(true);
+    ui->progressBarTransfer->setValue(0);
+    // Both end the download; the second end finds the completion box shown.
+    logDownloader->stopTransfer();
+    logDownloader->dumpFile();
+}
+
+void MainWindow::onLogDownloadFinished()
+{
+    if (logFinishShown)
+        return;
+    logFinishShown = true;
+    ui->stopDownloadingFile->setEnabled(false);
+    ui->updateDeviceButton->setEnabled(true);
+    ui->progressBarTransfer->setValue(0);
+    QMessageBox::information(this, tr("Info"),
+                             tr("Download log file is complete.\nYou can find it in program directory."));
+    QCoreApplication::quit();
+}

@@ -22,7 +22,7 @@ void EmulatedHid::reset()
     enumerations_.clear();
     opened_.clear();
     closed_.clear();
-    listsReturned_ = listsFreed_ = exits_ = openHandles_ = 0;
+    listsReturned_ = listsFreed_ = exits_ = openHandles_ = nullHandleCalls_ = 0;
 }
 
 std::shared_ptr<EmulatedUnit> EmulatedHid::plug(unsigned short productId, std::optional<std::wstring> product,
@@ -141,6 +141,18 @@ void EmulatedHid::recordExit()
     ++exits_;
 }
 
+int EmulatedHid::nullHandleCalls() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return nullHandleCalls_;
+}
+
+void EmulatedHid::recordNullHandleCall()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++nullHandleCalls_;
+}
+
 // ---------------------------------------------------------------------------
 // hidapi's C API over the emulated bus. The contract is the one hidapi.h
 // documents: -1 on error, 0 on a read time-out, lists freed by the caller.
@@ -236,6 +248,8 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
 
 int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *data, size_t length)
 {
+    if (!dev)
+        EmulatedHid::instance().recordNullHandleCall();
     if (!dev || !data)
         return -1;
     return dev->unit->write(data, length);
@@ -243,6 +257,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
 
 int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
 {
+    if (!dev)
+        EmulatedHid::instance().recordNullHandleCall();
     if (!dev || !data)
         return -1;
     return dev->unit->read(data, length, milliseconds);
@@ -250,6 +266,8 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
 
 int HID_API_EXPORT HID_API_CALL hid_read(hid_device *dev, unsigned char *data, size_t length)
 {
+    if (!dev)
+        EmulatedHid::instance().recordNullHandleCall();
     if (!dev || !data)
         return -1;
     return dev->unit->read(data, length, dev->nonBlocking ? 0 : -1);

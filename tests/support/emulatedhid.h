@@ -36,6 +36,7 @@ public:
     int listsFreed() const;                        // hid_free_enumeration calls on non-null lists
     int exitCalls() const;
     int openHandles() const;                       // handles opened and not yet closed
+    int nullHandleCalls() const;                   // reads and writes given no handle at all
 
     // --- front-end bookkeeping ---
     std::vector<std::shared_ptr<EmulatedUnit>> unitsMatching(unsigned short vendor, unsigned short product);
@@ -45,6 +46,7 @@ public:
     void recordClose(const std::string &path);
     void recordFree();
     void recordExit();
+    void recordNullHandleCall();
 
     static constexpr unsigned short vendorId = 0x7A5C;
 
@@ -60,6 +62,7 @@ private:
     int listsFreed_ = 0;
     int exits_ = 0;
     int openHandles_ = 0;
+    int nullHandleCalls_ = 0;
     int nextPath_ = 0;
 };
 
