@@ -321,7 +321,16 @@ void UpdateChecker::httpReadyRead2()
 {
     if (!withinDownloadLimit(firmwareData.size()))
         return;
-    firmwareData += reply->readAll();
+    // Read straight into the image, sized once from the announced length:
+    // no temporary copy of each chunk and no regrowing of a large buffer.
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced > firmwareData.capacity() && announced <= maxDownloadSize)
+        firmwareData.reserve(static_cast<int>(announced));
+    const int kept = firmwareData.size();
+    const qint64 available = reply->bytesAvailable();
+    firmwareData.resize(kept + static_cast<int>(available));
+    const qint64 read = reply->read(firmwareData.data() + kept, available);
+    firmwareData.resize(kept + static_cast<int>(qMax<qint64>(read, 0)));
 }
 
 void UpdateChecker::replyFinishedOnDone()

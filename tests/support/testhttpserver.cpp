@@ -74,6 +74,7 @@ TestHttpServer::Answer TestHttpServer::dropped()
 
 TestHttpServer::TestHttpServer(QObject *parent)
     : QObject(parent)
+    , server_(this) // a child, so that the server can move to a thread of its own
 {
     connect(&server_, &QTcpServer::newConnection, this, &TestHttpServer::onNewConnection);
 }
