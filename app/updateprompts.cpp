@@ -1,10 +1,110 @@
 #include "mainwindow.h"
 
-// The window's answers to the update checker: prompts and notices.
+#include "ui_mainwindow.h"
+#include "updaterversion.h"
 
-void MainWindow::onFindNewVersion(QString, QString) {}
-void MainWindow::onFindMainNewVersion(QString, QString) {}
-void MainWindow::onChangeUpdateFileName(QString filename) { firmwareFile.setFileName(filename); }
-void MainWindow::onStartDownloadMainUpdate() {}
-void MainWindow::onYouHaveLastVersion() {}
-void MainWindow::onYouHaveProblem(QString, QString) {}
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+
+// The window's answers to the update checker: prompts and notices. Each runs
+// inside the checker's emission, so the checker goes on once the box is
+// closed.
+
+namespace {
+
+// A Yes/No box without a parent, the change log in its details area. Escape
+// and closing the box answer No.
+int askYesNo(const QString &text, const QString &question, const QString &changeLog)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setInformativeText(question);
+    if (!changeLog.isEmpty())
+        box.setDetailedText(changeLog);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec();
+}
+
+} // namespace
+
+void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
+{
+    // Versions are tens and units: 23 is shown as 2.3.
+    const int latest = newVersion.toInt(nullptr, 10);
+    const QString text = tr("Your unit current version: %1.%2\nLatest version: %3.%4")
+                             .arg(unitVersion / 10)
+                             .arg(unitVersion % 10)
+                             .arg(latest / 10)
+                             .arg(latest % 10);
+
+    switch (askYesNo(text, tr("Would you like to update to latest version?"), detailText)) {
+    case QMessageBox::Yes:
+        // The download starts first: if it fails at once, its error box
+        // comes before the transfer line changes.
+        emit needDownloadNewFirmware();
+        ui->labelTransfer->setEnabled(true);
+        ui->labelTransfer->setText(tr("Transfer: download new version"));
+        ui->progressBarTransfer->setEnabled(true);
+        break;
+    case QMessageBox::No:
+        break;
+    default:
+        qErrnoWarning("Bug with avaible download window\n");
+        emit notNeedDownloadNewFirmware();
+        break;
+    }
+}
+
+void MainWindow::onFindMainNewVersion(QString newVersion, QString detailText)
+{
+    const QString text = tr("Your Quilmo updater version: 0.%1\nLatest version: 0.%2")
+                             .arg(UpdaterVersion::number)
+                             .arg(newVersion.toInt(nullptr, 10));
+
+    switch (askYesNo(text, tr("Would you like to update to latest version?"), detailText)) {
+    case QMessageBox::Yes:
+        emit needDownloadNewMainFirmware();
+        break;
+    case QMessageBox::No:
+        break;
+    default:
+        qErrnoWarning("Bug with avaible download window\n");
+        emit notNeedDownloadNewFirmware();
+        break;
+    }
+}
+
+void MainWindow::onChangeUpdateFileName(QString filename)
+{
+    // Only the name changes; Update Device opens the file when it runs.
+    firmwareFile.setFileName(filename);
+}
+
+void MainWindow::onStartDownloadMainUpdate()
+{
+    QMessageBox::information(this, tr("Info"),
+                             tr("Wait for download new Quilmo Updater.\n"
+                                "Close program and insall new version Quilmo Updater.\n"
+                                "Try again update unit."),
+                             QMessageBox::Ok);
+    QCoreApplication::quit();
+}
+
+void MainWindow::onYouHaveLastVersion()
+{
+    QMessageBox::information(this, tr("Info"), tr("Your unit has the latest software"),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::onYouHaveProblem(QString msg, QString msg2)
+{
+    // An empty second line still counts: the text then ends in a line feed.
+    if (!msg2.isNull())
+        msg += QLatin1Char('\n') + msg2;
+    QMessageBox::critical(this, tr("Error"), msg, QMessageBox::Ok);
+    // Every problem of an update ends the run.
+    QCoreApplication::quit();
+}

@@ -1,14 +1,85 @@
 #include "updatechecker.h"
 
+#include "applicationdirectory.h"
+#include "downloadprogress.h"
+#include "requestaddress.h"
+#include "updaterversion.h"
+#include "updateprotocol.h"
+#include "versionindex.h"
+
 #include <QAuthenticator>
+#include <QDesktopServices>
+#include <QFile>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTimer>
 
-UpdateChecker::UpdateChecker(QObject *parent)
-    : QObject(nullptr)
-    , watchdogTimer(new QTimer(this))
+#include <utility>
+
+using namespace UpdateProtocol;
+
+namespace {
+
+QString &serverAddressOverride()
 {
-    Q_UNUSED(parent);
+    static QString address;
+    return address;
+}
+
+int &watchdogIntervalOverride()
+{
+    static int interval = 0;
+    return interval;
+}
+
+UpdateChecker::OpenUrlHandler &openUrlOverride()
+{
+    static UpdateChecker::OpenUrlHandler handler;
+    return handler;
+}
+
+QString serverAddress()
+{
+    const QString &address = serverAddressOverride();
+    return address.isEmpty() ? QStringLiteral(QUILMO_UPDATE_SERVER) : address;
+}
+
+int watchdogInterval()
+{
+    const int interval = watchdogIntervalOverride();
+    return interval > 0 ? interval : watchdogIntervalMs;
+}
+
+bool openWebAddress(const QUrl &url)
+{
+    const UpdateChecker::OpenUrlHandler &handler = openUrlOverride();
+    return handler ? handler(url) : QDesktopServices::openUrl(url);
+}
+
+// The second string of a problem report is present but empty: the window
+// then ends the text with a line feed.
+QString noDetail()
+{
+    return QStringLiteral("");
+}
+
+bool writeWhole(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(data) == data.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+UpdateChecker::UpdateChecker(QObject *parent)
+    : QObject(parent)
+    , watchdogTimer(new QTimer(this))
+    , mainBinUrl(QStringLiteral(QUILMO_UPDATE_SERVER "/"))
+{
     connect(watchdogTimer, &QTimer::timeout, this, &UpdateChecker::exitSlot);
     connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
             &UpdateChecker::slotAuthenticationRequired);
@@ -17,24 +88,311 @@ UpdateChecker::UpdateChecker(QObject *parent)
 
 UpdateChecker::~UpdateChecker() = default;
 
+void UpdateChecker::setServerAddressForTesting(const QString &baseAddress)
+{
+    serverAddressOverride() = baseAddress;
+}
+
+void UpdateChecker::setWatchdogIntervalForTesting(int milliseconds)
+{
+    watchdogIntervalOverride() = milliseconds;
+}
+
+void UpdateChecker::setOpenUrlHandlerForTesting(OpenUrlHandler handler)
+{
+    openUrlOverride() = std::move(handler);
+}
+
 void UpdateChecker::setUnitType(UnitType type) { unitType = type; }
 void UpdateChecker::setCurVersion(unsigned char version) { curVersion = version; }
 void UpdateChecker::setCurVersion(QString version) { curVersionText = version; }
 
-void UpdateChecker::checkUpdate() {}
-void UpdateChecker::downloadError() {}
-void UpdateChecker::onNeedDownloadNewFirmware() {}
-void UpdateChecker::onNeedDownloadNewMainFirmware() {}
-void UpdateChecker::downloadChangeLog() {}
-void UpdateChecker::downloadMainChangeLog() {}
-void UpdateChecker::exitSlot() {}
-void UpdateChecker::onDataReadProgress(qint64, qint64) {}
-void UpdateChecker::replyFinished() {}
-void UpdateChecker::httpReadyRead() {}
-void UpdateChecker::httpReadyRead2() {}
-void UpdateChecker::httpReadyRead3() {}
-void UpdateChecker::replyFinishedOnDone() {}
-void UpdateChecker::downloadChangeLogDone() {}
-void UpdateChecker::downloadMainChangeLogDone() {}
+void UpdateChecker::checkUpdate()
+{
+    problemReported = false;
+
+    // A firmware file put beside the application stands for the whole check.
+    const QString local = ApplicationDirectory::path() + QLatin1Char('/')
+                          + QLatin1String(localFirmwareFileName);
+    if (QFile::exists(local)) {
+        emit changeUpdateFileName(local);
+        emit newUpdateFileDownloaded(true);
+        return;
+    }
+
+    startRequest(QUrl(serverAddress() + QLatin1String(indexPath), QUrl::TolerantMode),
+                 &UpdateChecker::replyFinished, &UpdateChecker::httpReadyRead);
+}
+
+void UpdateChecker::downloadError()
+{
+    qErrnoWarning("UpdateChecker::downloadError");
+    exitSlot();
+}
+
+void UpdateChecker::startRequest(const QUrl &url, Handler done, Handler read)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader(userAgentHeader, userAgent);
+    reply = manager.get(request);
+    connect(reply, &QNetworkReply::finished, this, done);
+    connect(reply, &QNetworkReply::readyRead, this, read);
+    connect(reply, &QNetworkReply::downloadProgress, this, &UpdateChecker::onDataReadProgress);
+    watchdogTimer->start(watchdogInterval());
+}
+
+void UpdateChecker::requestStoredAddress(QString &member, Handler done, Handler read)
+{
+    const RequestAddress::Outcome address = RequestAddress::resolve(member);
+    if (!address.accepted) {
+        downloadError();
+        return;
+    }
+    member = address.path;
+    startRequest(address.url, done, read);
+}
+
+void UpdateChecker::restartWatchdog()
+{
+    watchdogTimer->stop();
+    watchdogTimer->start(watchdogInterval());
+}
+
+void UpdateChecker::reportProblem(const QString &msg, const QString &msg2)
+{
+    if (problemReported)
+        return;
+    problemReported = true;
+    watchdogTimer->stop();
+    if (reply && reply->isRunning()) {
+        // Cut loose first: the abort finishes the reply, and its handler
+        // must not report it a second time.
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
+    emit youHaveProblem(msg, msg2);
+}
+
+bool UpdateChecker::withinDownloadLimit(qint64 kept)
+{
+    if (!DownloadProgress::exceedsLimit(kept + reply->bytesAvailable(), 0))
+        return true;
+    downloadError();
+    return false;
+}
+
+void UpdateChecker::exitSlot()
+{
+    qErrnoWarning("UpdateChecker::exitSlot");
+    reportProblem(QLatin1String(connectionProblem), noDetail());
+}
+
+void UpdateChecker::onDataReadProgress(qint64 done, qint64 total)
+{
+    restartWatchdog();
+    if (DownloadProgress::exceedsLimit(done, total)) {
+        downloadError();
+        return;
+    }
+    emit downloadProgress(DownloadProgress::percent(done, total));
+}
+
+void UpdateChecker::httpReadyRead()
+{
+    if (!withinDownloadLimit(indexData.size()))
+        return;
+    indexData += VersionIndex::withoutCarriageReturns(reply->readAll());
+}
+
+void UpdateChecker::replyFinished()
+{
+    watchdogTimer->stop();
+    if (reply->error() != QNetworkReply::NoError) {
+        qErrnoWarning("Error by download info file");
+        reportProblem(QLatin1String(connectionProblem), noDetail());
+        return;
+    }
+
+    // An oversized index is reported, and still read to its outcome.
+    if (indexData.size() > maxIndexSize)
+        exitSlot();
+
+    const QMap<QString, QString> entries = VersionIndex::parse(indexData);
+    if (!VersionIndex::knowsUnitType(unitType))
+        qErrnoWarning("Can't recog unitType %d", static_cast<int>(unitType));
+    const QString model = VersionIndex::modelKey(unitType);
+
+    firmwareVersion = entries.value(model + QLatin1String(versionSuffix));
+    firmwareUrl = entries.value(model + QLatin1String(binSuffix));
+    changeLogUrl = entries.value(model + QLatin1String(changeLogSuffix));
+    mainVersion = entries.value(QLatin1String(mainVersionKey));
+    mainChangeLogUrl = entries.value(QLatin1String(mainChangeLogKey));
+    mainBinUrl = entries.value(QLatin1String(mainBinKey));
+
+    if (firmwareVersion.isEmpty() || firmwareUrl.isEmpty() || changeLogUrl.isEmpty()
+        || mainBinUrl.isEmpty() || mainVersion.isEmpty()) {
+        qErrnoWarning("Can't find info about version and binary file");
+        reportProblem(QLatin1String(connectionProblem), noDetail());
+        return;
+    }
+
+    // A newer updater comes first; the unit's firmware waits for it. The
+    // change-log request takes over `reply`, and its success empties the
+    // index.
+    if (VersionIndex::isNewerUpdater(mainVersion, UpdaterVersion::number)) {
+        downloadMainChangeLog();
+        return;
+    }
+
+    // Released before the change-log request stores its own reply.
+    reply->deleteLater();
+    reply = nullptr;
+    indexData.clear();
+
+    if (VersionIndex::isNewerFirmware(firmwareVersion, curVersionText))
+        downloadChangeLog();
+    else
+        emit youHaveLastVersion();
+}
+
+void UpdateChecker::downloadChangeLog()
+{
+    changeLogBytes.clear();
+    requestStoredAddress(changeLogUrl, &UpdateChecker::downloadChangeLogDone,
+                         &UpdateChecker::httpReadyRead3);
+}
+
+void UpdateChecker::downloadMainChangeLog()
+{
+    changeLogBytes.clear();
+    requestStoredAddress(mainChangeLogUrl, &UpdateChecker::downloadMainChangeLogDone,
+                         &UpdateChecker::httpReadyRead3);
+}
+
+void UpdateChecker::httpReadyRead3()
+{
+    if (!withinDownloadLimit(changeLogBytes.size()))
+        return;
+    QByteArray chunk = reply->readAll();
+    const int zero = chunk.indexOf('\0');
+    if (zero >= 0)
+        chunk.truncate(zero);
+    changeLogBytes += chunk;
+}
+
+void UpdateChecker::downloadChangeLogDone() { finishChangeLog(false); }
+void UpdateChecker::downloadMainChangeLogDone() { finishChangeLog(true); }
+
+void UpdateChecker::finishChangeLog(bool mainChangeLog)
+{
+    watchdogTimer->stop();
+    changeLogText += QString::fromUtf8(changeLogBytes);
+    changeLogBytes.clear();
+
+    if (reply->error() == QNetworkReply::NoError) {
+        // The prompt runs inside the emission and an accepted one starts the
+        // firmware download, which stores its own reply: release ours first.
+        reply->deleteLater();
+        reply = nullptr;
+        indexData.clear();
+        if (mainChangeLog)
+            emit findMainNewVersion(mainVersion, changeLogText);
+        else
+            emit findNewVersion(firmwareVersion, changeLogText);
+        changeLogText.clear();
+        return;
+    }
+
+    qErrnoWarning(mainChangeLog ? "UpdateChecker::downloadMainChangeLogDone"
+                                : "UpdateChecker::downloadChangeLogDone");
+    reportProblem(QLatin1String(connectionProblem), noDetail());
+    qErrnoWarning("Error by download update file");
+    emit checkversionError(reply->errorString());
+}
+
+void UpdateChecker::onNeedDownloadNewFirmware()
+{
+    firmwareData.clear();
+    requestStoredAddress(firmwareUrl, &UpdateChecker::replyFinishedOnDone,
+                         &UpdateChecker::httpReadyRead2);
+}
+
+void UpdateChecker::httpReadyRead2()
+{
+    if (!withinDownloadLimit(firmwareData.size()))
+        return;
+    // Read straight into the image, sized once from the announced length:
+    // no temporary copy of each chunk and no regrowing of a large buffer.
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced > firmwareData.capacity() && announced <= maxDownloadSize)
+        firmwareData.reserve(static_cast<int>(announced));
+    const int kept = firmwareData.size();
+    const qint64 available = reply->bytesAvailable();
+    firmwareData.resize(kept + static_cast<int>(available));
+    const qint64 read = reply->read(firmwareData.data() + kept, available);
+    firmwareData.resize(kept + static_cast<int>(qMax<qint64>(read, 0)));
+}
+
+void UpdateChecker::replyFinishedOnDone()
+{
+    watchdogTimer->stop();
+    if (reply->error() != QNetworkReply::NoError) {
+        qErrnoWarning("UpdateChecker::onDone");
+        reportProblem(QLatin1String(connectionProblem), noDetail());
+        qErrnoWarning("Error by download update file");
+        emit checkversionError(reply->errorString());
+        return;
+    }
+
+    const QString image = ApplicationDirectory::path() + QLatin1Char('/')
+                          + QLatin1String(firmwareFileName);
+    const QString temporary = image + QLatin1String(temporarySuffix);
+    const QString backup = image + QLatin1String(backupSuffix);
+
+    if (QFile::exists(temporary))
+        QFile::remove(temporary);
+    if (QFile::exists(backup))
+        QFile::remove(backup);
+
+    // The current image is moved aside only once the new one is on disk in
+    // full; a failed saving leaves it in place.
+    if (!writeWhole(temporary, firmwareData)) {
+        QFile::remove(temporary);
+        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
+        qErrnoWarning(savingProblem);
+        return;
+    }
+
+    QFile::rename(image, backup);
+    QFile::rename(temporary, image);
+    if (!QFile::exists(image)) {
+        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
+        qErrnoWarning("Error not found update file");
+        emit checkversionError(reply->errorString());
+    }
+
+    reply->deleteLater();
+    reply = nullptr;
+    indexData.clear();
+    firmwareData.clear();
+    emit newUpdateFileDownloaded(true);
+}
+
+void UpdateChecker::onNeedDownloadNewMainFirmware()
+{
+    // Only a web address goes to the system, and as one argument: nothing
+    // else in the index may start a program here.
+    const QUrl build = RequestAddress::webAddress(mainBinUrl);
+    if (!build.isValid()) {
+        downloadError();
+        return;
+    }
+    openWebAddress(build);
+    emit startDownloadMainUpdate();
+}
+
+// The errors stay in force: the reply fails, and its handler reports it.
 void UpdateChecker::sslErrors(QNetworkReply *, QList<QSslError>) {}
+
+// No credentials: a server that asks for them fails the request.
 void UpdateChecker::slotAuthenticationRequired(QNetworkReply *, QAuthenticator *) {}

@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QSslError>
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 class QAuthenticator;
 class QNetworkReply;
@@ -30,6 +33,15 @@ public:
     void setCurVersion(QString version);
     void checkUpdate();
     void downloadError();
+
+    // Test seams; the product never calls them. An empty address, an
+    // interval of 0 and an empty handler restore the defaults: the
+    // compiled-in update server, 30 s, and the desktop's handler for web
+    // addresses.
+    using OpenUrlHandler = std::function<bool(const QUrl &)>;
+    static void setServerAddressForTesting(const QString &baseAddress);
+    static void setWatchdogIntervalForTesting(int milliseconds);
+    static void setOpenUrlHandlerForTesting(OpenUrlHandler handler);
 
 signals:
     void findMainNewVersion(QString newVersion, QString changeLog);
@@ -64,6 +76,22 @@ private slots:
 private:
     friend class UpdateCheckerProbe; // tests reach the state through it
 
+    using Handler = void (UpdateChecker::*)();
+
+    // Issues a GET for url with the updater's one header, keeps the reply in
+    // `reply`, wires it to done and read, and starts the watchdog.
+    void startRequest(const QUrl &url, Handler done, Handler read);
+    // The request address rule applied to a stored member, then the request.
+    void requestStoredAddress(QString &member, Handler done, Handler read);
+    void finishChangeLog(bool mainChangeLog);
+    // False (and the problem reported) when what has arrived with what the
+    // reply holds would pass the download size limit.
+    bool withinDownloadLimit(qint64 kept);
+    // Shows one problem per check: the request in flight is aborted without
+    // reaching its handlers, and the watchdog stops.
+    void reportProblem(const QString &msg, const QString &msg2);
+    void restartWatchdog();
+
     QTimer *watchdogTimer;
     QString mainVersion;
     QString mainBinUrl;
@@ -79,6 +107,11 @@ private:
     QByteArray indexData;
     QByteArray firmwareData;
     QString changeLogText;
+
+    // The change log's bytes, decoded once the reply has finished so that a
+    // character split between two chunks stays whole.
+    QByteArray changeLogBytes;
+    bool problemReported = false;
 };
 
 #endif // UPDATECHECKER_H

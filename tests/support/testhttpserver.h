@@ -1,0 +1,97 @@
+#ifndef TESTHTTPSERVER_H
+#define TESTHTTPSERVER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A scripted HTTP/1.1 server on 127.0.0.1 for the update checker's tests.
+// Each path gets the answer a test scripted for it (404 otherwise); every
+// request line and header is recorded. Every answer closes its connection.
+// A client that opens with a TLS handshake is recorded as such and answered
+// in plain HTTP, which fails its handshake.
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Header = QPair<QByteArray, QByteArray>;
+
+    struct Request {
+        QByteArray line; // "GET /path HTTP/1.1"; "TLS" for a TLS client hello
+        bool tls = false;
+        QByteArray method;
+        QByteArray target;
+        QList<Header> headers;
+        // The value of a header, its name compared without case; empty when
+        // absent.
+        QByteArray header(const QByteArray &name) const;
+        bool hasHeader(const QByteArray &name) const;
+    };
+
+    struct Answer {
+        int status = 200;
+        QByteArray reason = "OK";
+        QList<Header> headers;
+        QByteArray body;
+        // The Content-Length sent: -1 sends the body's size; anything else is
+        // sent as it stands (a larger one leaves the reply short when the
+        // connection closes).
+        qint64 announcedLength = -1;
+        // false: no Content-Length at all; the body ends when the connection
+        // closes.
+        bool announceLength = true;
+        // 0 sends the body at once; otherwise in pieces of this size, each
+        // after chunkDelayMs.
+        int chunkSize = 0;
+        int chunkDelayMs = 0;
+        bool answer = true;       // false: read the request, never answer
+        bool holdOpen = false;    // after the body, keep the connection open
+        bool drop = false;        // close the connection without an answer
+    };
+
+    static Answer ok(const QByteArray &body);
+    static Answer status(int code, const QByteArray &reason);
+    static Answer redirect(const QByteArray &location, const QByteArray &body = QByteArray());
+    static Answer inChunks(const QByteArray &body, int chunkSize, int chunkDelayMs);
+    static Answer never();   // accepts the request and answers nothing
+    static Answer dropped(); // closes the connection at once
+
+    explicit TestHttpServer(QObject *parent = nullptr);
+    ~TestHttpServer() override;
+
+    // Listens on 127.0.0.1 at a free port.
+    bool listen();
+    quint16 port() const;
+    QString baseAddress() const;                  // "http://127.0.0.1:<port>"
+    QString address(const QString &target) const; // baseAddress() + target
+
+    // The answer for a request target (path and query, exactly).
+    void serve(const QByteArray &target, const Answer &answer);
+
+    const QList<Request> &requests() const { return requests_; }
+    QList<Request> requestsFor(const QByteArray &target) const;
+
+signals:
+    void requestReceived(const QByteArray &target);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void respond(QTcpSocket *socket, const Answer &answer);
+    void sendPieces(QTcpSocket *socket, const Answer &answer, int offset);
+    void finish(QTcpSocket *socket, const Answer &answer);
+
+    QTcpServer server_;
+    QHash<QByteArray, Answer> answers_;
+    QHash<QTcpSocket *, QByteArray> pending_;
+    QList<Request> requests_;
+};
+
+#endif // TESTHTTPSERVER_H

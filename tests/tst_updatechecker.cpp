@@ -1,0 +1,640 @@
+#include "emulatedhid.h"
+#include "testappdir.h"
+#include "testhttpserver.h"
+#include "updatecheckerprobe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QTest>
+
+#include <memory>
+#include <sys/resource.h>
+#include <csignal>
+
+namespace {
+
+const QByteArray indexTarget = "/wp-content/uploads/versions.txt";
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TestHttpServer::Answer)
+
+// Runs a check to its first announcement or report.
+#define RUN_CHECK(f)                                                                            \
+    do {                                                                                        \
+        (f).checker.checkUpdate();                                                              \
+        QTRY_VERIFY_WITH_TIMEOUT((f).outcomes() > 0, 5000);                                     \
+    } while (false)
+
+// One checker against the scripted server, in a fresh application directory.
+class CheckerFixture
+{
+public:
+    CheckerFixture()
+    {
+        server.listen();
+        UpdateChecker::setServerAddressForTesting(server.baseAddress());
+        checker.setUnitType(ZR8);
+        checker.setCurVersion(QStringLiteral("23"));
+    }
+    ~CheckerFixture()
+    {
+        UpdateChecker::setServerAddressForTesting(QString());
+        UpdateChecker::setWatchdogIntervalForTesting(0);
+        UpdateChecker::setOpenUrlHandlerForTesting(nullptr);
+    }
+
+    QByteArray at(const char *target) const { return server.address(target).toUtf8(); }
+
+    // An index that offers ZR8 firmware 24 and keeps the updater at 11.
+    QByteArray index(const QByteArray &extra = QByteArray()) const
+    {
+        return "MainVer=11\n"
+               "MainChangeLog=" + at("/logs/main.txt") + "\n"
+               "MacMainBin=http://127.0.0.1/quilmo-12.dmg\n"
+               "ZR8Ver=24\n"
+               "ZR8Bin=" + at("/fw/zr8.sb") + "\n"
+               "ZR8ChangeLog=" + at("/logs/zr8.txt") + "\n" + extra;
+    }
+
+    int outcomes() const
+    {
+        return lastVersion.count() + problems.count() + newFirmware.count() + newUpdater.count();
+    }
+
+    TestAppDir dir;
+    TestHttpServer server;
+    UpdateChecker checker;
+    UpdateCheckerProbe probe{checker};
+    QSignalSpy lastVersion{&checker, &UpdateChecker::youHaveLastVersion};
+    QSignalSpy problems{&checker, &UpdateChecker::youHaveProblem};
+    QSignalSpy newFirmware{&checker, &UpdateChecker::findNewVersion};
+    QSignalSpy newUpdater{&checker, &UpdateChecker::findMainNewVersion};
+    QSignalSpy downloaded{&checker, &UpdateChecker::newUpdateFileDownloaded};
+    QSignalSpy errors{&checker, &UpdateChecker::checkversionError};
+};
+
+class TestUpdateChecker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The library's window code is linked in with the checker; its HID calls
+    // go to the emulated bus, which starts empty.
+    void init() { EmulatedHid::instance().reset(); }
+
+    void localFirmwareFileReplacesTheCheck()
+    {
+        CheckerFixture f;
+        const QString local = f.dir.file("SUPER_MEGA_UPDATE.sb");
+        writeFile(local, "image");
+        QSignalSpy renamed(&f.checker, &UpdateChecker::changeUpdateFileName);
+        QList<QByteArray> order;
+        connect(&f.checker, &UpdateChecker::changeUpdateFileName, [&] { order << "name"; });
+        connect(&f.checker, &UpdateChecker::newUpdateFileDownloaded, [&] { order << "enabled"; });
+
+        f.checker.checkUpdate();
+
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.first().first().toString(), local);
+        QCOMPARE(f.downloaded.count(), 1);
+        QCOMPARE(f.downloaded.first().first().toBool(), true);
+        QCOMPARE(order, (QList<QByteArray>{"name", "enabled"}));
+        QVERIFY(!f.probe.reply());
+        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(readFile(local), QByteArray("image"));
+    }
+
+    void indexRequest()
+    {
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok("ZR8Ver=23\n"));
+        RUN_CHECK(f);
+
+        QCOMPARE(f.server.requests().size(), 1);
+        const TestHttpServer::Request &request = f.server.requests().first();
+        QCOMPARE(request.line, QByteArray("GET /wp-content/uploads/versions.txt HTTP/1.1"));
+        QCOMPARE(request.header("Host"), QByteArray("127.0.0.1:") + QByteArray::number(f.server.port()));
+        QCOMPARE(request.header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
+        QVERIFY(!request.hasHeader("Authorization"));
+        QVERIFY(!request.hasHeader("Cookie"));
+    }
+
+    // The decision after the index, for the ZR8 unit at version 23.
+    void decision_data()
+    {
+        QTest::addColumn<QByteArray>("replace"); // "key=value" lines put first are overridden
+        QTest::addColumn<QByteArray>("append");  // by entries appended after them
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<QString>("unitVersion");
+        QTest::addColumn<QString>("outcome");
+
+        const QByteArray none;
+        QTest::newRow("newer firmware") << none << none << int(ZR8) << "23" << "firmware";
+        QTest::newRow("same version") << none << QByteArray("ZR8Ver=23\n") << int(ZR8) << "23" << "latest";
+        QTest::newRow("older version") << none << QByteArray("ZR8Ver=9\n") << int(ZR8) << "23" << "latest";
+        QTest::newRow("23.5 is newer") << none << QByteArray("ZR8Ver=23.5\n") << int(ZR8) << "23" << "firmware";
+        QTest::newRow("023 equals 23") << none << QByteArray("ZR8Ver=023\n") << int(ZR8) << "23" << "latest";
+        QTest::newRow("unread unit version") << none << QByteArray("ZR8Ver=1\n") << int(ZR8) << "" << "firmware";
+        QTest::newRow("not a number") << none << QByteArray("ZR8Ver=nan\n") << int(ZR8) << "23" << "latest";
+        QTest::newRow("updater first") << none << QByteArray("MainVer=12\n") << int(ZR8) << "23" << "updater";
+        QTest::newRow("updater 11.9 reads as 0") << none << QByteArray("MainVer=11.9\n") << int(ZR8) << "23" << "firmware";
+        QTest::newRow("updater as text") << none << QByteArray("MainVer=twelve\n") << int(ZR8) << "23" << "firmware";
+        QTest::newRow("last entry wins") << none << QByteArray("ZR8Ver=23\nZR8Ver=30\n") << int(ZR8) << "23" << "firmware";
+        QTest::newRow("value keeps equals signs")
+            << none << QByteArray("ZR8Ver=24=1\n") << int(ZR8) << "23" << "latest";
+        QTest::newRow("required value empty") << none << QByteArray("ZR8Bin=\n") << int(ZR8) << "23" << "problem";
+        QTest::newRow("updater build missing") << none << QByteArray("MacMainBin=\n") << int(ZR8) << "23" << "problem";
+        QTest::newRow("updater change log may be missing")
+            << none << QByteArray("MainChangeLog=\nZR8Ver=23\n") << int(ZR8) << "23" << "latest";
+        QTest::newRow("key with blanks") << QByteArray("blank") << none << int(ZR8) << "23" << "problem";
+        QTest::newRow("key in other case") << QByteArray("case") << none << int(ZR8) << "23" << "problem";
+        QTest::newRow("zero byte hides the rest") << QByteArray("zero") << none << int(ZR8) << "23" << "problem";
+        QTest::newRow("crlf line ends") << QByteArray("crlf") << none << int(ZR8) << "23" << "firmware";
+        QTest::newRow("empty body") << QByteArray("empty") << none << int(ZR8) << "23" << "problem";
+        QTest::newRow("KOWA23 reads KOWA44") << QByteArray("kowa") << none << int(KOWA23) << "23" << "firmware";
+        QTest::newRow("HAZU31 left half reads KOWA44") << QByteArray("kowa") << none << int(HAZU31_LEFT) << "23" << "firmware";
+        QTest::newRow("unknown type reads ZR6") << QByteArray("zr6") << none << 99 << "23" << "firmware";
+    }
+
+    void decision()
+    {
+        QFETCH(QByteArray, replace);
+        QFETCH(QByteArray, append);
+        QFETCH(int, unitType);
+        QFETCH(QString, unitVersion);
+        QFETCH(QString, outcome);
+
+        CheckerFixture f;
+        QByteArray body = f.index(append);
+        if (replace == "blank")
+            body.replace("ZR8Ver=24", "ZR8Ver = 24");
+        else if (replace == "case")
+            body.replace("ZR8Ver=24", "zr8ver=24");
+        else if (replace == "zero")
+            body.replace("ZR8Ver=24\n", QByteArray("ZR8Ver=24\n\0", 11));
+        else if (replace == "crlf")
+            body.replace("\n", "\r\n");
+        else if (replace == "empty")
+            body.clear();
+        else if (replace == "kowa")
+            body.replace("ZR8", "KOWA44");
+        else if (replace == "zr6")
+            body.replace("ZR8", "ZR6");
+        f.server.serve(indexTarget, TestHttpServer::ok(body));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/logs/KOWA44.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/logs/main.txt", TestHttpServer::ok("main fixes"));
+        f.checker.setUnitType(static_cast<UnitType>(unitType));
+        f.checker.setCurVersion(unitVersion);
+
+        RUN_CHECK(f);
+        QCOMPARE(f.outcomes(), 1);
+        if (outcome == "latest") {
+            QCOMPARE(f.lastVersion.count(), 1);
+            QVERIFY(!f.probe.reply());
+            QVERIFY(f.probe.indexData().isEmpty());
+        } else if (outcome == "firmware") {
+            QCOMPARE(f.newFirmware.count(), 1);
+            QCOMPARE(f.newFirmware.first().at(1).toString(), QStringLiteral("fixes"));
+        } else if (outcome == "updater") {
+            QCOMPARE(f.newUpdater.count(), 1);
+            QCOMPARE(f.newUpdater.first().at(0).toString(), QStringLiteral("12"));
+            QCOMPARE(f.newUpdater.first().at(1).toString(), QStringLiteral("main fixes"));
+            QVERIFY(f.server.requestsFor("/logs/zr8.txt").isEmpty());
+        } else {
+            QCOMPARE(f.problems.count(), 1);
+            QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
+            QVERIFY(!f.problems.first().at(1).toString().isNull());
+            QVERIFY(f.problems.first().at(1).toString().isEmpty());
+        }
+        QVERIFY(!f.probe.watchdogTimer()->isActive());
+    }
+
+    void indexSizeGuard_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("problems");
+        QTest::newRow("10245 bytes") << 10245 << 0;
+        QTest::newRow("10246 bytes") << 10246 << 1;
+        QTest::newRow("10246 bytes after carriage returns go") << -10246 << 1;
+    }
+
+    // An oversized index is reported once and still reaches its outcome.
+    void indexSizeGuard()
+    {
+        QFETCH(int, size);
+        QFETCH(int, problems);
+        CheckerFixture f;
+        QByteArray body = f.index("ZR8Ver=23\n#");
+        const int target = qAbs(size);
+        body += QByteArray(target - body.size(), 'x');
+        if (size < 0)
+            body += QByteArray(500, '\r');
+        f.server.serve(indexTarget, TestHttpServer::inChunks(body, 4000, 0));
+        f.checker.checkUpdate();
+        QTRY_COMPARE(f.lastVersion.count(), 1);
+        QCOMPARE(f.problems.count(), problems);
+    }
+
+    void indexFailures_data()
+    {
+        QTest::addColumn<TestHttpServer::Answer>("answer");
+        QTest::newRow("404") << TestHttpServer::status(404, "Not Found");
+        QTest::newRow("500") << TestHttpServer::status(500, "Internal Server Error");
+        QTest::newRow("dropped connection") << TestHttpServer::dropped();
+        TestHttpServer::Answer shortBody = TestHttpServer::ok("MainVer=11\n");
+        shortBody.announcedLength = 4000;
+        QTest::newRow("announced more than sent") << shortBody;
+        QTest::newRow("credentials asked")
+            << TestHttpServer::Answer{401, "Unauthorized", {{"WWW-Authenticate", "Basic realm=\"x\""}}, "no", -1, true, 0, 0, true, false, false};
+    }
+
+    void indexFailures()
+    {
+        QFETCH(TestHttpServer::Answer, answer);
+        CheckerFixture f;
+        f.server.serve(indexTarget, answer);
+        RUN_CHECK(f);
+        QCOMPARE(f.problems.count(), 1);
+        QCOMPARE(f.outcomes(), 1);
+        QVERIFY(!f.probe.watchdogTimer()->isActive());
+    }
+
+    // Redirects are not followed: the answer's own (empty) body is the index.
+    void indexRedirectNotFollowed()
+    {
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::redirect(f.at("/elsewhere.txt")));
+        f.server.serve("/elsewhere.txt", TestHttpServer::ok(f.index()));
+        RUN_CHECK(f);
+        QCOMPARE(f.problems.count(), 1);
+        QCOMPARE(f.server.requests().size(), 1);
+    }
+
+    void changeLogAnnounced()
+    {
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
+        // A two-byte character split between two pieces, and a zero byte
+        // that ends its piece's contribution.
+        const QByteArray log = "v2.4: \xc3\xa9t\xc3\xa9\r\n";
+        f.server.serve("/logs/zr8.txt", TestHttpServer::inChunks(log, 7, 10));
+        // The reply is released before the announcement, whose receiver may
+        // start the next request.
+        bool replyClearedFirst = false;
+        connect(&f.checker, &UpdateChecker::findNewVersion, [&] {
+            replyClearedFirst = !f.probe.reply() && f.probe.indexData().isEmpty();
+        });
+
+        RUN_CHECK(f);
+        QCOMPARE(f.newFirmware.count(), 1);
+        QCOMPARE(f.newFirmware.first().at(0).toString(), QStringLiteral("24"));
+        QCOMPARE(f.newFirmware.first().at(1).toString(), QString::fromUtf8(log));
+        QVERIFY(replyClearedFirst);
+        QVERIFY(f.probe.changeLogText().isEmpty());
+        QCOMPARE(f.probe.changeLogUrl(), QStringLiteral("/logs/zr8.txt"));
+        const QList<TestHttpServer::Request> requests = f.server.requestsFor("/logs/zr8.txt");
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
+
+        // The member now holds its path only: a second request is rejected.
+        f.checker.downloadChangeLog();
+        QCOMPARE(f.problems.count(), 1);
+        QCOMPARE(f.server.requestsFor("/logs/zr8.txt").size(), 1);
+    }
+
+    void changeLogBodies_data()
+    {
+        QTest::addColumn<TestHttpServer::Answer>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << TestHttpServer::ok("") << "";
+        QTest::newRow("zero byte ends its piece")
+            << TestHttpServer::inChunks(QByteArray("ab\0cd", 5), 5, 0) << "ab";
+        QTest::newRow("redirect body is the log")
+            << TestHttpServer::redirect("/elsewhere", "moved") << "moved";
+    }
+
+    void changeLogBodies()
+    {
+        QFETCH(TestHttpServer::Answer, answer);
+        QFETCH(QString, text);
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
+        f.server.serve("/logs/zr8.txt", answer);
+        RUN_CHECK(f);
+        QCOMPARE(f.newFirmware.count(), 1);
+        QCOMPARE(f.newFirmware.first().at(1).toString(), text);
+    }
+
+    void changeLogFailures_data()
+    {
+        QTest::addColumn<QByteArray>("append");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("404") << QByteArray() << true;
+        QTest::newRow("double slash in path")
+            << QByteArray("ZR8ChangeLog=http://127.0.0.1/logs//zr8.txt\n") << false;
+        QTest::newRow("nothing after host")
+            << QByteArray("ZR8ChangeLog=http://127.0.0.1\n") << false;
+        QTest::newRow("updater change log missing")
+            << QByteArray("MainVer=12\nMainChangeLog=\n") << false;
+    }
+
+    void changeLogFailures()
+    {
+        QFETCH(QByteArray, append);
+        QFETCH(bool, requested);
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index(append)));
+        RUN_CHECK(f);
+        QCOMPARE(f.problems.count(), 1);
+        QCOMPARE(f.outcomes(), 1);
+        QCOMPARE(f.server.requests().size(), requested ? 2 : 1);
+        QCOMPARE(f.errors.count(), requested ? 1 : 0);
+        if (requested)
+            QVERIFY(f.errors.first().first().toString().contains(QLatin1String("Not Found")));
+        QVERIFY(!f.probe.watchdogTimer()->isActive());
+    }
+
+    // A secure address is fetched over TLS at its own host, port and path;
+    // against a plain server the handshake fails and is reported.
+    void secureAddressStaysSecure()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS library");
+        CheckerFixture f;
+        QByteArray body = f.index();
+        body.replace("ZR8ChangeLog=http://", "ZR8ChangeLog=https://");
+        f.server.serve(indexTarget, TestHttpServer::ok(body));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("plain"));
+        RUN_CHECK(f);
+
+        QCOMPARE(f.problems.count(), 1);
+        QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
+        QVERIFY(f.server.requestsFor("/logs/zr8.txt").isEmpty());
+        QCOMPARE(f.server.requests().size(), 2);
+        QVERIFY(f.server.requests().at(1).tls);
+        QCOMPARE(f.probe.reply()->url().toString(), QString::fromUtf8(f.at("/logs/zr8.txt")).replace("http:", "https:"));
+    }
+
+    // A stalled request is given up when the watchdog fires: aborted and
+    // reported once.
+    void watchdogReportsOnce()
+    {
+        CheckerFixture f;
+        UpdateChecker::setWatchdogIntervalForTesting(50);
+        f.server.serve(indexTarget, TestHttpServer::never());
+        RUN_CHECK(f);
+        QCOMPARE(f.problems.count(), 1);
+        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(f.probe.reply()->isFinished());
+        QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
+        // Several intervals later nothing more has been said.
+        QVERIFY(!f.problems.wait(300));
+        QCOMPARE(f.outcomes(), 1);
+    }
+
+    // Progress restarts the watchdog: a slow reply that keeps coming is not
+    // a stalled one.
+    void progressKeepsWatchdogAway()
+    {
+        CheckerFixture f;
+        UpdateChecker::setWatchdogIntervalForTesting(150);
+        QByteArray body = f.index("ZR8Ver=23\n");
+        f.server.serve(indexTarget, TestHttpServer::inChunks(body, body.size() / 8 + 1, 40));
+        QSignalSpy progress(&f.checker, &UpdateChecker::downloadProgress);
+        RUN_CHECK(f);
+        QCOMPARE(f.lastVersion.count(), 1);
+        QCOMPARE(f.problems.count(), 0);
+        QVERIFY(progress.count() >= 2);
+        QCOMPARE(progress.last().first().toInt(), 100);
+    }
+
+    void firmwareDownloadStored_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QByteArray>("previous"); // "<none>": no earlier image
+        QTest::addColumn<bool>("leftovers");
+        QByteArray bytes(70000, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7);
+        QTest::newRow("replaces previous") << bytes << QByteArray("old image") << false;
+        QTest::newRow("first image") << QByteArray("new") << QByteArray("<none>") << false;
+        QTest::newRow("leftovers removed first") << QByteArray("new") << QByteArray("old") << true;
+        QTest::newRow("empty image") << QByteArray() << QByteArray("old") << false;
+    }
+
+    void firmwareDownloadStored()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QByteArray, previous);
+        QFETCH(bool, leftovers);
+        CheckerFixture f;
+        const QString current = f.dir.file("updater.sb");
+        if (previous != "<none>")
+            writeFile(current, previous);
+        if (leftovers) {
+            writeFile(current + ".upd", "half a download");
+            writeFile(current + ".bkp", "ancient");
+        }
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::inChunks(image, 30000, 0));
+        RUN_CHECK(f);
+        QCOMPARE(f.newFirmware.count(), 1);
+
+        f.checker.onNeedDownloadNewFirmware();
+        QTRY_COMPARE(f.downloaded.count(), 1);
+        QCOMPARE(f.downloaded.first().first().toBool(), true);
+        QCOMPARE(f.problems.count(), 0);
+        QCOMPARE(readFile(current), image);
+        QCOMPARE(readFile(current + ".bkp"), previous == "<none>" ? QByteArray("<missing>") : previous);
+        QVERIFY(!QFile::exists(current + ".upd"));
+        QCOMPARE(f.probe.firmwareUrl(), QStringLiteral("/fw/zr8.sb"));
+        QVERIFY(!f.probe.reply());
+        QVERIFY(f.probe.firmwareData().isEmpty());
+        QCOMPARE(f.server.requestsFor("/fw/zr8.sb").first().header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
+    }
+
+    void firmwareDownloadFailures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("404") << "404";
+        QTest::newRow("over the limit, announced") << "announced";
+        QTest::newRow("over the limit, delivered") << "delivered";
+        QTest::newRow("stalled") << "stalled";
+        QTest::newRow("bad address") << "address";
+    }
+
+    // Each failure is reported once and leaves the three files as they were.
+    void firmwareDownloadFailures()
+    {
+        QFETCH(QString, failure);
+        CheckerFixture f;
+        UpdateChecker::setWatchdogIntervalForTesting(200);
+        const QString current = f.dir.file("updater.sb");
+        writeFile(current, "old image");
+        writeFile(current + ".bkp", "older image");
+
+        QByteArray body = f.index();
+        if (failure == "address")
+            body += "ZR8Bin=http://127.0.0.1/fw//zr8.sb\n";
+        f.server.serve(indexTarget, TestHttpServer::ok(body));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        TestHttpServer::Answer answer = TestHttpServer::status(404, "Not Found");
+        if (failure == "announced") {
+            answer = TestHttpServer::ok("a beginning");
+            answer.announcedLength = 15000001;
+            answer.holdOpen = true;
+        } else if (failure == "delivered") {
+            answer = TestHttpServer::inChunks(QByteArray(15000001 + 1000000, 'x'), 1000000, 0);
+            answer.announceLength = false;
+        } else if (failure == "stalled") {
+            answer = TestHttpServer::never();
+        }
+        f.server.serve("/fw/zr8.sb", answer);
+        RUN_CHECK(f);
+
+        f.checker.onNeedDownloadNewFirmware();
+        QTRY_COMPARE(f.problems.count(), 1);
+        QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
+        if (failure != "404" && failure != "address") {
+            QVERIFY(f.probe.reply()->isFinished());
+            QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
+        }
+        QVERIFY(f.probe.firmwareData().size() <= 15000000);
+        QVERIFY(!f.problems.wait(400));
+        QCOMPARE(f.problems.count(), 1);
+        QCOMPARE(f.downloaded.count(), 0);
+        QCOMPARE(readFile(current), QByteArray("old image"));
+        QCOMPARE(readFile(current + ".bkp"), QByteArray("older image"));
+        QVERIFY(!QFile::exists(current + ".upd"));
+    }
+
+    // An announced total at the limit is no problem.
+    void announcedAtTheLimit()
+    {
+        CheckerFixture f;
+        QSignalSpy progress(&f.checker, &UpdateChecker::downloadProgress);
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        // Progress reports come at most every few milliseconds: several pieces.
+        TestHttpServer::Answer answer = TestHttpServer::inChunks(QByteArray(500, 'b'), 100, 30);
+        answer.announcedLength = 15000000;
+        answer.holdOpen = true;
+        f.server.serve("/fw/zr8.sb", answer);
+        RUN_CHECK(f);
+        progress.clear();
+        f.checker.onNeedDownloadNewFirmware();
+        QTRY_VERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().first().toInt(), 0);
+        QCOMPARE(f.problems.count(), 0);
+        QVERIFY(f.probe.reply()->isRunning());
+    }
+
+    void savingFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("temporary file cannot be opened") << "open";
+        QTest::newRow("disk full during the write") << "write";
+    }
+
+    // The current image stays, nothing is left behind, the pair is shown
+    // once and Update Device stays off.
+    void savingFails()
+    {
+        QFETCH(QString, fault);
+        CheckerFixture f;
+        const QString current = f.dir.file("updater.sb");
+        writeFile(current, "old image");
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::ok(QByteArray(100000, 'n')));
+        RUN_CHECK(f);
+
+        rlimit saved{};
+        auto previousHandler = SIG_DFL;
+        if (fault == "open") {
+            QVERIFY(QDir(f.dir.path()).mkdir("updater.sb.upd"));
+        } else {
+            // Files may grow to 4096 bytes only: the write falls short.
+            previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        f.checker.onNeedDownloadNewFirmware();
+        QTRY_COMPARE(f.problems.count(), 1);
+        if (fault == "write") {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previousHandler);
+        }
+
+        QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Error saving firmware to disk."));
+        QCOMPARE(f.problems.first().at(1).toString(),
+                 QStringLiteral("Check the HD, connections between PC and the unit and to try the update again."));
+        QCOMPARE(readFile(current), QByteArray("old image"));
+        QVERIFY(!QFile::exists(current + ".bkp"));
+        if (fault == "write")
+            QVERIFY(!QFile::exists(current + ".upd"));
+        QCOMPARE(f.downloaded.count(), 0);
+        QCOMPARE(f.problems.count(), 1);
+    }
+
+    void updaterBuild_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("http") << "http://127.0.0.1/quilmo-12.dmg" << true;
+        QTest::newRow("https") << "https://127.0.0.1:8443/quilmo-12.dmg" << true;
+        QTest::newRow("file") << "file:///bin/sh" << false;
+        QTest::newRow("shell text") << "x; rm -rf ~" << false;
+        QTest::newRow("option") << "--version" << false;
+    }
+
+    // A web address goes to the desktop's handler unchanged, then the
+    // closing notice is asked for; anything else is a bad address.
+    void updaterBuild()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        CheckerFixture f;
+        QList<QUrl> handed;
+        UpdateChecker::setOpenUrlHandlerForTesting([&](const QUrl &url) {
+            handed << url;
+            return false; // the handler's failure is not looked at
+        });
+        QSignalSpy started(&f.checker, &UpdateChecker::startDownloadMainUpdate);
+        f.probe.mainBinUrl() = address;
+
+        f.checker.onNeedDownloadNewMainFirmware();
+
+        QCOMPARE(handed.size(), opened ? 1 : 0);
+        QCOMPARE(started.count(), opened ? 1 : 0);
+        QCOMPARE(f.problems.count(), opened ? 0 : 1);
+        if (opened)
+            QCOMPARE(handed.first().toString(), address);
+        QVERIFY(f.server.requests().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestUpdateChecker)
+#include "tst_updatechecker.moc"

@@ -1,0 +1,41 @@
+#include "requestaddress.h"
+
+#include <QStringList>
+
+namespace RequestAddress {
+
+Outcome resolve(const QString &stored)
+{
+    Outcome outcome;
+    const QStringList pieces =
+        stored.split(QStringLiteral("//"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (pieces.size() != 2)
+        return outcome;
+
+    const QString &schemePart = pieces.at(0);
+    const QString host = pieces.at(1).split(QLatin1Char('/'), Qt::KeepEmptyParts).first();
+    const int hostEnd = schemePart.size() + 2 + host.size();
+    if (stored.size() <= hostEnd)
+        return outcome;
+
+    // A secure address stays secure; every other scheme, and none, is HTTP.
+    const bool secure = schemePart.compare(QLatin1String("https:"), Qt::CaseInsensitive) == 0;
+    outcome.path = stored.mid(hostEnd);
+    outcome.url = QUrl((secure ? QStringLiteral("https://") : QStringLiteral("http://")) + host
+                           + outcome.path,
+                       QUrl::TolerantMode);
+    outcome.accepted = true;
+    return outcome;
+}
+
+QUrl webAddress(const QString &stored)
+{
+    const QUrl url(stored, QUrl::StrictMode);
+    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+} // namespace RequestAddress

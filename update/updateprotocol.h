@@ -1,0 +1,42 @@
+#ifndef UPDATEPROTOCOL_H
+#define UPDATEPROTOCOL_H
+
+// What the updater and the update server agree on: the index path, the one
+// request header, the size limits, the watchdog and the file names beside
+// the application. Every part of the update client takes its constants from
+// here.
+namespace UpdateProtocol {
+
+constexpr const char *indexPath = "/wp-content/uploads/versions.txt";
+constexpr const char *userAgentHeader = "User-Agent";
+constexpr const char *userAgent = "MyOwnBrowser 1.0";
+
+// A larger index is reported as a problem (and parsed all the same).
+constexpr int maxIndexSize = 10245;
+// No reply of the server may be larger: the largest firmware image.
+constexpr long long maxDownloadSize = 15000000;
+// A request that makes no progress for this long is given up.
+constexpr int watchdogIntervalMs = 30000;
+
+constexpr const char *firmwareFileName = "updater.sb";
+constexpr const char *temporarySuffix = ".upd";
+constexpr const char *backupSuffix = ".bkp";
+constexpr const char *localFirmwareFileName = "SUPER_MEGA_UPDATE.sb";
+
+// Index keys of the updater itself; a unit's keys are its model key + suffix.
+constexpr const char *mainVersionKey = "MainVer";
+constexpr const char *mainChangeLogKey = "MainChangeLog";
+constexpr const char *mainBinKey = "MacMainBin";
+constexpr const char *versionSuffix = "Ver";
+constexpr const char *binSuffix = "Bin";
+constexpr const char *changeLogSuffix = "ChangeLog";
+
+// The texts the user sees for a failed update.
+constexpr const char *connectionProblem = "Problem with internet connection";
+constexpr const char *savingProblem = "Error saving firmware to disk.";
+constexpr const char *savingAdvice =
+    "Check the HD, connections between PC and the unit and to try the update again.";
+
+} // namespace UpdateProtocol
+
+#endif // UPDATEPROTOCOL_H

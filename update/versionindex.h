@@ -1,0 +1,40 @@
+#ifndef VERSIONINDEX_H
+#define VERSIONINDEX_H
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// The version index "versions.txt": key=value lines that name the latest
+// updater build and, per model, the latest firmware, its image and its
+// change log. Pure functions, no network.
+namespace VersionIndex {
+
+// The bytes of a chunk without its carriage returns, so that CR LF line ends
+// read like LF ones.
+QByteArray withoutCarriageReturns(const QByteArray &bytes);
+
+// Cuts an index body into entries: carriage returns dropped, UTF-8 up to the
+// first zero byte, one entry per line that holds "=", the key before the
+// first "=" and the value after it, nothing trimmed, the last entry of a key
+// wins. Lines without "=" are ignored.
+QMap<QString, QString> parse(const QByteArray &body);
+
+// True for the 17 unit types the index knows models for.
+bool knowsUnitType(int unitType);
+
+// The prefix of a unit type's keys ("DRAVIK" for DRAVIKVer, DRAVIKBin, ...).
+// A type outside the catalogue reads the "ZR6" entries.
+QString modelKey(int unitType);
+
+// The updater version of the index is a whole number; anything else reads
+// as 0 and so is never newer.
+bool isNewerUpdater(const QString &indexVersion, int ownVersion);
+
+// Firmware versions are compared as numbers, never as text: 24 is newer than
+// 23, 23.5 is newer than 23, 023 equals 23; text that is no number reads as 0.
+bool isNewerFirmware(const QString &indexVersion, const QString &unitVersion);
+
+} // namespace VersionIndex
+
+#endif // VERSIONINDEX_H
