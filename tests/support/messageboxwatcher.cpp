@@ -11,6 +11,9 @@
 MessageBoxWatcher::MessageBoxWatcher(QObject *parent)
     : QObject(parent)
 {
+    // The window under test is often not shown, so a box can be the last
+    // window; closing it must not post a quit into the next test.
+    QApplication::setQuitOnLastWindowClosed(false);
     // Polling from a timer keeps working inside the box's nested event loop.
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::poll);
