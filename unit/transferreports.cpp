@@ -23,14 +23,19 @@ void fillTransferRequest(unsigned char *report, const QByteArray &image, int hea
     std::memcpy(report + digestOffset, digest.constData(), digestLength);
 }
 
-bool fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset)
+void writePacketNumber(unsigned char *report, int n, int headerOffset)
 {
     const unsigned int number = static_cast<unsigned int>(n) & packetNumberMask;
-    std::memset(report, 0, HidReport::outputSize);
     report[headerOffset + 1] = static_cast<unsigned char>(number >> 24);
     report[headerOffset + 2] = static_cast<unsigned char>(number >> 16);
     report[headerOffset + 3] = static_cast<unsigned char>(number >> 8);
     report[headerOffset + 4] = static_cast<unsigned char>(number);
+}
+
+bool fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset)
+{
+    std::memset(report, 0, HidReport::outputSize);
+    writePacketNumber(report, n, headerOffset);
 
     const qint64 start = qint64(n - 1) * qint64(HidReport::dataSize);
     const qint64 remaining = std::max<qint64>(qint64(image.size()) - start, 0);

@@ -35,6 +35,10 @@ QByteArray imageDigest(const QByteArray &image);
 // Fills report (65 bytes) with the transfer request for the image.
 void fillTransferRequest(unsigned char *report, const QByteArray &image, int headerOffset);
 
+// Writes packet number n to the header bytes h+1..h+4 of report, big-endian;
+// only bits 0..27 travel.
+void writePacketNumber(unsigned char *report, int n, int headerOffset);
+
 // Fills report (65 bytes) with packet number n (counted from 1) of the image:
 // a data packet while more than 59 image bytes remain from (n-1)*60 on,
 // otherwise the last packet with the count of the remaining bytes. An image
