@@ -38,7 +38,8 @@ void MainWindow::updateDevice()
     if (opened)
         imageData = firmwareFile.readAll();
     // The file stays open for the rest of the run.
-    firmwareFile.seek(0);
+    if (firmwareFile.isOpen())
+        firmwareFile.seek(0);
 
     if (!opened || imageData.isEmpty()) {
         // Without an image no tick may run: a status byte left in the unit
