@@ -69,6 +69,7 @@ private:
     void stopTransferTimer();
     bool logDownloadRunning() const;
     void showTransferBox(bool critical, const QString &title, const QString &text);
+    void endSendingWithError(const QString &text);
 
     // Shutdown: log thread stopped and waited for, HID handles closed.
     void shutDown();

@@ -30,11 +30,18 @@ void verifyBox(const MessageBoxWatcher::Box &box, const QString &title, const QS
     QVERIFY(box.hasParent);
 }
 
-// The unit has been asked at least `more` more times since `reads`: the
-// ticks went on long enough for a repeated status to have shown again.
-bool readsGrew(const EmulatedUnit &unit, int reads, int more)
+// Waits for the first box, then for `moreReads` further reads of the unit:
+// long enough for a status the unit repeats to have opened another box. Then
+// there must have been just the one, never nested.
+void expectOneBoxThatStays(MessageBoxWatcher &boxes, const EmulatedUnit &unit, int moreReads, const QString &title,
+                           const QString &text)
 {
-    return unit.readCount() >= reads + more;
+    QVERIFY(boxes.waitForBoxes(1));
+    const int reads = unit.readCount();
+    QTRY_VERIFY(unit.readCount() >= reads + moreReads);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.deepestNesting(), 1);
+    verifyBox(boxes.last(), title, text);
 }
 } // namespace
 
@@ -206,13 +213,9 @@ private slots:
         MessageBoxWatcher boxes;
 
         rig.probe->updateDevice();
-        QVERIFY(boxes.waitForBoxes(1));
-        const int reads = rig.unit().readCount();
-        QTRY_VERIFY(readsGrew(rig.unit(), reads, 30));
-
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.deepestNesting(), 1);
-        verifyBox(boxes.last(), QStringLiteral("Error"), text);
+        expectOneBoxThatStays(boxes, rig.unit(), 30, QStringLiteral("Error"), text);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(rig.probe->transferFinished(), 1);
         QCOMPARE(rig.probe->transferState(), 0);
         QCOMPARE(rig.probe->packetCounter(), 0);
@@ -291,13 +294,9 @@ private slots:
         MessageBoxWatcher boxes;
 
         rig.probe->updateDevice();
-        QVERIFY(boxes.waitForBoxes(1));
-        const int reads = rig.unit().readCount();
-        QTRY_VERIFY(readsGrew(rig.unit(), reads, 3));
-
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.deepestNesting(), 1);
-        verifyBox(boxes.last(), QStringLiteral("Error HID device"), hidText);
+        expectOneBoxThatStays(boxes, rig.unit(), 3, QStringLiteral("Error HID device"), hidText);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(rig.probe->requestSent(), requestSent);
         QCOMPARE(rig.probe->transferFinished(), 1);
         for (int half = 0; half < rig.halfCount(); ++half) {
@@ -354,13 +353,9 @@ private slots:
         MessageBoxWatcher boxes;
 
         rig.probe->updateDevice();
-        QVERIFY(boxes.waitForBoxes(1));
-        const int reads = rig.unit().readCount();
-        QTRY_VERIFY(readsGrew(rig.unit(), reads, 30));
-
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.deepestNesting(), 1);
-        verifyBox(boxes.last(), QStringLiteral("Error"), text);
+        expectOneBoxThatStays(boxes, rig.unit(), 30, QStringLiteral("Error"), text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(rig.probe->transferTimer());
         QCOMPARE(rig.probe->transferFinished(), 1);
         if (lostPacketOnHalf >= 0) {

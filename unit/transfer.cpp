@@ -158,22 +158,20 @@ void MainWindow::startTransfer()
             ui->labelTransfer->setEnabled(true);
         }
     }
-    if (timedOut) {
-        showTransferBox(true, tr("Error"),
-                        tr("Transfer timeout failed.\nCheck the connections between PC and the unit and to try "
-                           "the update again."));
-        transferState = 0;
-        transferFinished = 1;
-        packetCounter = 0;
-    }
-    if (skipped) {
-        showTransferBox(true, tr("Error"),
-                        tr("Transfer failed. Packets skipped.\nCheck the connections between PC and the unit and "
-                           "to try the update again."));
-        transferState = 0;
-        transferFinished = 1;
-        packetCounter = 0;
-    }
+    if (timedOut)
+        endSendingWithError(tr("Transfer timeout failed.\nCheck the connections between PC and the unit and to try "
+                               "the update again."));
+    if (skipped)
+        endSendingWithError(tr("Transfer failed. Packets skipped.\nCheck the connections between PC and the unit "
+                               "and to try the update again."));
+}
+
+void MainWindow::endSendingWithError(const QString &text)
+{
+    showTransferBox(true, tr("Error"), text);
+    transferState = 0;
+    transferFinished = 1;
+    packetCounter = 0;
 }
 
 void MainWindow::transferRequest(int, unsigned char *report)
