@@ -65,6 +65,11 @@ private:
     void transferRequest(int, unsigned char *report);
     void transfer(unsigned char *report, int);
     void waitingApplyingUpdate(int, unsigned char *report);
+    void toggleTransferTimer();
+    void stopTransferTimer();
+    bool logDownloadRunning() const;
+    void showTransferBox(bool critical, const QString &title, const QString &text);
+    void endSendingWithError(const QString &text);
 
     // Shutdown: log thread stopped and waited for, HID handles closed.
     void shutDown();
@@ -103,6 +108,12 @@ private:
     TickSource *transferTimer = nullptr;
     qint32 fakeProgressValue = 0;
     qint32 fakeProgressTicks = 0;
+    // Ticks wait while a box of the transfer is open, so that a status the
+    // unit keeps reporting never opens one box inside another.
+    bool transferBoxOpen = false;
+    // Status nibble of the last report read while the unit installs: a 0xC,
+    // 0x7 or 0xF that the unit repeats is acted on once.
+    int lastInstallStatus = -1;
 
     // Log download: one download per run, one completion box.
 

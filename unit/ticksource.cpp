@@ -1,17 +1,99 @@
 #include "ticksource.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
+
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#endif
 
 TickSource::TickSource(QObject *parent)
     : QObject(parent)
-    , timer(new QTimer(this))
 {
+#ifdef Q_OS_LINUX
+    timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (timerFd >= 0) {
+        notifier = new QSocketNotifier(timerFd, QSocketNotifier::Read, this);
+        notifier->setEnabled(false);
+        connect(notifier, &QSocketNotifier::activated, this, &TickSource::onTimerReadable);
+        return;
+    }
+    qErrnoWarning("Can't create the transfer timer, falling back to QTimer\n");
+#endif
+    timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, &TickSource::timeout);
 }
 
-TickSource::~TickSource() = default;
+TickSource::~TickSource()
+{
+    stop();
+#ifdef Q_OS_LINUX
+    if (timerFd >= 0) {
+        delete notifier;
+        notifier = nullptr;
+        ::close(timerFd);
+    }
+#endif
+}
 
-void TickSource::start(int intervalMs) { timer->start(intervalMs); }
-void TickSource::stop() { timer->stop(); }
-bool TickSource::isActive() const { return timer->isActive(); }
+void TickSource::start(int intervalMs)
+{
+    missed = 0;
+    active = true;
+    if (timer) {
+        timer->start(intervalMs);
+        return;
+    }
+#ifdef Q_OS_LINUX
+    const long nanoseconds = long(intervalMs) * 1000000L;
+    itimerspec spec = {};
+    spec.it_interval.tv_sec = nanoseconds / 1000000000L;
+    spec.it_interval.tv_nsec = nanoseconds % 1000000000L;
+    spec.it_value = spec.it_interval;
+    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
+        spec.it_value.tv_nsec = 1; // an all-zero value would disarm the timer
+    ::timerfd_settime(timerFd, 0, &spec, nullptr);
+    notifier->setEnabled(true);
+#endif
+}
+
+void TickSource::stop()
+{
+    active = false;
+    if (timer) {
+        timer->stop();
+        return;
+    }
+#ifdef Q_OS_LINUX
+    itimerspec disarmed = {};
+    ::timerfd_settime(timerFd, 0, &disarmed, nullptr);
+    notifier->setEnabled(false);
+    // Drop an expiration that came in before the disarm.
+    std::uint64_t expirations = 0;
+    while (::read(timerFd, &expirations, sizeof expirations) > 0) {
+    }
+#endif
+}
+
+bool TickSource::isActive() const
+{
+    return active;
+}
+
+void TickSource::onTimerReadable()
+{
+#ifdef Q_OS_LINUX
+    std::uint64_t expirations = 0;
+    const ssize_t got = ::read(timerFd, &expirations, sizeof expirations);
+    if (got != ssize_t(sizeof expirations) || expirations == 0 || !active)
+        return;
+    // One tick however late we are: the periods that passed are not caught up.
+    missed += expirations - 1;
+    emit timeout();
+#endif
+}

@@ -1,0 +1,80 @@
+#include "emulatedhid.h"
+#include "ticksource.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// Keeps the thread busy without running its event loop, as a slow write does.
+void busyFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+    }
+}
+} // namespace
+
+class TestTransferTicks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The library's generated code sits in one object with the window's, so
+    // the program needs the emulated bus linked in even though no unit is used.
+    void initTestCase() { EmulatedHid::instance().reset(); }
+
+    // Ticks come on the grid of the interval, never faster.
+    void keepsTheInterval()
+    {
+        TickSource ticks;
+        QSignalSpy spy(&ticks, &TickSource::timeout);
+        QElapsedTimer clock;
+        clock.start();
+        ticks.start(1);
+        QVERIFY(ticks.isActive());
+        while (spy.count() < 100)
+            QVERIFY(spy.wait(1000));
+        QVERIFY(clock.elapsed() >= 99);
+    }
+
+    // A tick that comes late is one tick: the periods missed meanwhile are
+    // not made up with a burst (that would send packets back to back).
+    void lateTickIsOneTick()
+    {
+        TickSource ticks;
+        QSignalSpy spy(&ticks, &TickSource::timeout);
+        ticks.start(1);
+        QVERIFY(spy.wait(1000));
+
+        const int before = spy.count();
+        busyFor(20);
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), before + 1);
+#ifdef Q_OS_LINUX
+        QVERIFY(ticks.missedTicks() >= 15);
+#endif
+        // And the ticks go on afterwards.
+        QVERIFY(spy.wait(1000));
+    }
+
+    void stopEndsTheTicks()
+    {
+        TickSource ticks;
+        QSignalSpy spy(&ticks, &TickSource::timeout);
+        ticks.start(1);
+        QVERIFY(spy.wait(1000));
+        busyFor(5); // an expiration is pending when stop() comes
+        ticks.stop();
+        QVERIFY(!ticks.isActive());
+        const int stopped = spy.count();
+        QCoreApplication::processEvents();
+        QVERIFY(!spy.wait(20));
+        QCOMPARE(spy.count(), stopped);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransferTicks)
+#include "tst_transferticks.moc"

@@ -1,0 +1,69 @@
+#include "transferreports.h"
+
+#include "hidreport.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <cstring>
+
+namespace TransferReports {
+
+QByteArray imageDigest(const QByteArray &image)
+{
+    // toHex() gives lowercase digits, which is what the unit compares against.
+    return QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex();
+}
+
+void fillTransferRequest(unsigned char *report, const QByteArray &image, int headerOffset)
+{
+    std::memset(report, 0, HidReport::outputSize);
+    report[headerOffset + 1] = requestCommand;
+    const QByteArray digest = imageDigest(image);
+    std::memcpy(report + digestOffset, digest.constData(), digestLength);
+}
+
+void writePacketNumber(unsigned char *report, int n, int headerOffset)
+{
+    const unsigned int number = static_cast<unsigned int>(n) & packetNumberMask;
+    report[headerOffset + 1] = static_cast<unsigned char>(number >> 24);
+    report[headerOffset + 2] = static_cast<unsigned char>(number >> 16);
+    report[headerOffset + 3] = static_cast<unsigned char>(number >> 8);
+    report[headerOffset + 4] = static_cast<unsigned char>(number);
+}
+
+bool fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset)
+{
+    std::memset(report, 0, HidReport::outputSize);
+    writePacketNumber(report, n, headerOffset);
+
+    const qint64 start = qint64(n - 1) * qint64(HidReport::dataSize);
+    const qint64 remaining = std::max<qint64>(qint64(image.size()) - start, 0);
+    if (remaining >= qint64(HidReport::dataSize)) {
+        std::memcpy(report + dataOffset, image.constData() + start, HidReport::dataSize);
+        return false;
+    }
+
+    // Fewer than 60 bytes left: the count replaces bits 16..23 of the number,
+    // and the unit learns the end of the image from it.
+    if (remaining > 0)
+        std::memcpy(report + dataOffset, image.constData() + start, static_cast<std::size_t>(remaining));
+    report[headerOffset + 1] = lastPacketCommand;
+    report[headerOffset + 2] = static_cast<unsigned char>(remaining);
+    return true;
+}
+
+int statusNibble(const unsigned char *input, int headerOffset)
+{
+    return input[headerOffset] >> 4;
+}
+
+int transferProgress(int packetCounter, int imageSize)
+{
+    if (imageSize <= 0)
+        return 0;
+    // 60 bytes per packet, in percent; wide enough not to overflow on large images.
+    return static_cast<int>(qint64(packetCounter) * 6000 / imageSize);
+}
+
+} // namespace TransferReports
