@@ -554,6 +554,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("temporary file cannot be opened") << "open";
         QTest::newRow("disk full during the write") << "write";
+        QTest::newRow("previous image cannot be moved aside") << "backup";
     }
 
     // The current image stays, nothing is left behind, the pair is shown
@@ -573,6 +574,9 @@ private slots:
         auto previousHandler = SIG_DFL;
         if (fault == "open") {
             QVERIFY(QDir(f.dir.path()).mkdir("updater.sb.upd"));
+        } else if (fault == "backup") {
+            // A folder where the backup goes cannot be removed or replaced.
+            QVERIFY(QDir(f.dir.path()).mkpath("updater.sb.bkp/kept"));
         } else {
             // Files may grow to 4096 bytes only: the write falls short.
             previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -592,8 +596,9 @@ private slots:
         QCOMPARE(f.problems.first().at(1).toString(),
                  QStringLiteral("Check the HD, connections between PC and the unit and to try the update again."));
         QCOMPARE(readFile(current), QByteArray("old image"));
-        QVERIFY(!QFile::exists(current + ".bkp"));
-        if (fault == "write")
+        if (fault != "backup")
+            QVERIFY(!QFile::exists(current + ".bkp"));
+        if (fault != "open")
             QVERIFY(!QFile::exists(current + ".upd"));
         QCOMPARE(f.downloaded.count(), 0);
         QCOMPARE(f.problems.count(), 1);

@@ -363,8 +363,17 @@ void UpdateChecker::replyFinishedOnDone()
         return;
     }
 
-    QFile::rename(image, backup);
-    QFile::rename(temporary, image);
+    // Either move failing would leave the previous image under the name the
+    // transfer reads while a new one is announced: put things back and say so.
+    const bool hadImage = QFile::exists(image);
+    if ((hadImage && !QFile::rename(image, backup)) || !QFile::rename(temporary, image)) {
+        if (hadImage && !QFile::exists(image))
+            QFile::rename(backup, image);
+        QFile::remove(temporary);
+        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
+        qErrnoWarning(savingProblem);
+        return;
+    }
     if (!QFile::exists(image)) {
         reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
         qErrnoWarning("Error not found update file");
