@@ -51,13 +51,13 @@ void TickSource::start(int intervalMs)
     }
 #ifdef Q_OS_LINUX
     const long nanoseconds = long(intervalMs) * 1000000L;
-    itimerspec spec = {};
-    spec.it_interval.tv_sec = nanoseconds / 1000000000L;
-    spec.it_interval.tv_nsec = nanoseconds % 1000000000L;
-    spec.it_value = spec.it_interval;
-    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
-        spec.it_value.tv_nsec = 1; // an all-zero value would disarm the timer
-    ::timerfd_settime(timerFd, 0, &spec, nullptr);
+    itimerspec schedule = {};
+    schedule.it_interval.tv_sec = nanoseconds / 1000000000L;
+    schedule.it_interval.tv_nsec = nanoseconds % 1000000000L;
+    schedule.it_value = schedule.it_interval;
+    if (schedule.it_value.tv_sec == 0 && schedule.it_value.tv_nsec == 0)
+        schedule.it_value.tv_nsec = 1; // an all-zero value would disarm the timer
+    ::timerfd_settime(timerFd, 0, &schedule, nullptr);
     notifier->setEnabled(true);
 #endif
 }
