@@ -14,18 +14,27 @@
 
 namespace {
 
-// A Yes/No box without a parent, the change log in its details area. Escape
-// and closing the box answer No.
-int askYesNo(const QString &text, const QString &question, const QString &changeLog)
+// A Yes/No box without a parent, the change log in its details area.
+// Escape and closing the box answer No. True for Yes.
+bool askToUpdate(MainWindow *window, const QString &text, const QString &changeLog)
 {
     QMessageBox box;
     box.setText(text);
-    box.setInformativeText(question);
+    box.setInformativeText(QCoreApplication::translate("MainWindow", "Would you like to update to latest version?"));
     if (!changeLog.isEmpty())
         box.setDetailedText(changeLog);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec();
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return true;
+    case QMessageBox::No:
+        return false;
+    default:
+        qErrnoWarning("Bug with avaible download window\n");
+        emit window->notNeedDownloadNewFirmware();
+        return false;
+    }
 }
 
 } // namespace
@@ -40,22 +49,14 @@ void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
                              .arg(latest / 10)
                              .arg(latest % 10);
 
-    switch (askYesNo(text, tr("Would you like to update to latest version?"), detailText)) {
-    case QMessageBox::Yes:
-        // The download starts first: if it fails at once, its error box
-        // comes before the transfer line changes.
-        emit needDownloadNewFirmware();
-        ui->labelTransfer->setEnabled(true);
-        ui->labelTransfer->setText(tr("Transfer: download new version"));
-        ui->progressBarTransfer->setEnabled(true);
-        break;
-    case QMessageBox::No:
-        break;
-    default:
-        qErrnoWarning("Bug with avaible download window\n");
-        emit notNeedDownloadNewFirmware();
-        break;
-    }
+    if (!askToUpdate(this, text, detailText))
+        return;
+    // The download starts first: if it fails at once, its error box comes
+    // before the transfer line changes.
+    emit needDownloadNewFirmware();
+    ui->labelTransfer->setEnabled(true);
+    ui->labelTransfer->setText(tr("Transfer: download new version"));
+    ui->progressBarTransfer->setEnabled(true);
 }
 
 void MainWindow::onFindMainNewVersion(QString newVersion, QString detailText)
@@ -64,17 +65,8 @@ void MainWindow::onFindMainNewVersion(QString newVersion, QString detailText)
                              .arg(UpdaterVersion::number)
                              .arg(newVersion.toInt(nullptr, 10));
 
-    switch (askYesNo(text, tr("Would you like to update to latest version?"), detailText)) {
-    case QMessageBox::Yes:
+    if (askToUpdate(this, text, detailText))
         emit needDownloadNewMainFirmware();
-        break;
-    case QMessageBox::No:
-        break;
-    default:
-        qErrnoWarning("Bug with avaible download window\n");
-        emit notNeedDownloadNewFirmware();
-        break;
-    }
 }
 
 void MainWindow::onChangeUpdateFileName(QString filename)

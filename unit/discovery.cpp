@@ -27,6 +27,13 @@ bool readVersion(hid_device *handle, int versionByte, quint8 &version)
     return true;
 }
 
+// The checker compares the version as text; it keeps the byte as well.
+void tellChecker(UpdateChecker *checker, quint8 version)
+{
+    checker->setCurVersion(static_cast<unsigned char>(version));
+    checker->setCurVersion(QString::number(version));
+}
+
 } // namespace
 
 void MainWindow::connectSlot()
@@ -110,10 +117,8 @@ void MainWindow::findDevice(hid_device_info *info, int &result)
         result = 0;
 
         const UnitCatalogue::Entry &entry = UnitCatalogue::entry(unitType);
-        if (readVersion(device, entry.versionByte, unitVersion)) {
-            updateChecker->setCurVersion(static_cast<unsigned char>(unitVersion));
-            updateChecker->setCurVersion(QString::number(unitVersion));
-        }
+        if (readVersion(device, entry.versionByte, unitVersion))
+            tellChecker(updateChecker, unitVersion);
         QMessageBox::information(this, tr("Info"), tr(entry.message));
         logDownloader->setDevice(device, unitType);
         updateChecker->setUnitType(unitType);
@@ -142,10 +147,8 @@ void MainWindow::findDevice(hid_device_info *info, int &result)
     // Both halves report their version at the same place; the checker is
     // told the version of the half found second.
     const int versionByte = UnitCatalogue::entry(unitType).versionByte;
-    if (readVersion(device, versionByte, unitVersion)) {
-        updateChecker->setCurVersion(static_cast<unsigned char>(unitVersion));
-        updateChecker->setCurVersion(QString::number(unitVersion));
-    }
+    if (readVersion(device, versionByte, unitVersion))
+        tellChecker(updateChecker, unitVersion);
     readVersion(secondDevice, versionByte, unitVersion);
 
     QMessageBox::information(this, tr("Info"), tr(UnitCatalogue::pairMessage(unitType)));
