@@ -308,6 +308,50 @@ private slots:
         QCOMPARE(int(bus.enumerations().size()), int(HAZU58_LEFT) + 1);
     }
 
+    // hidraw lists a device once per top-level collection, every record under
+    // the same path: such records are one device, never a pair, and a device
+    // is opened once.
+    void oneDeviceListedTwice_data()
+    {
+        QTest::addColumn<int>("leftCollections");
+        QTest::addColumn<bool>("rightPlugged");
+        QTest::addColumn<int>("rightCollections");
+
+        QTest::newRow("a lone half") << 2 << false << 1;
+        QTest::newRow("a lone half, three records") << 3 << false << 1;
+        QTest::newRow("left listed twice, right once") << 2 << true << 1;
+        QTest::newRow("both halves listed twice") << 2 << true << 2;
+    }
+
+    void oneDeviceListedTwice()
+    {
+        QFETCH(int, leftCollections);
+        QFETCH(bool, rightPlugged);
+        QFETCH(int, rightCollections);
+
+        auto left = plug(HAZU31_LEFT, L"HAZU-31 L", 20);
+        bus.setTopLevelCollections(left, leftCollections);
+        std::shared_ptr<EmulatedUnit> right;
+        if (rightPlugged) {
+            right = plug(HAZU31_RIGHT, L"HAZU-31 R", 21);
+            bus.setTopLevelCollections(right, rightCollections);
+        }
+        press();
+
+        if (!rightPlugged) {
+            verifyNotFound();
+            QVERIFY(bus.openedPaths().empty());
+            QCOMPARE(int(bus.enumerations().size()), 17);
+        } else {
+            verifyAnnounced(QStringLiteral("HAZU31 connected"));
+            QCOMPARE(int(probe->deviceCount()), 2);
+            QCOMPARE(bus.openedPaths(), (std::vector<std::string>{right->path(), left->path()}));
+            QCOMPARE(left->openCount(), 1);
+            QCOMPARE(right->openCount(), 1);
+        }
+        QCOMPARE(bus.listsFreed(), bus.listsReturned());
+    }
+
     // One half alone is not a unit; once the partner is plugged in, the next
     // press finds the pair.
     void lonelyHalfThenPair()

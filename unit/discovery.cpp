@@ -8,8 +8,10 @@
 #include "unitcatalogue.h"
 #include "updatechecker.h"
 
+#include <QByteArray>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -42,6 +44,10 @@ void MainWindow::connectSlot()
     firstHalfFound = false;
     firstHalfInfo = nullptr;
     int result = 0;
+    // hidraw lists a device once per top-level collection of its report
+    // descriptor, each record under the device's path: a path already taken
+    // in this scan is the same device again, never the other half of a pair.
+    QSet<QByteArray> seenPaths;
 
     for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
         const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
@@ -55,6 +61,10 @@ void MainWindow::connectSlot()
         for (hid_device_info *record = list; record; record = record->next) {
             if (!UnitCatalogue::isWhitelisted(record->product_string))
                 continue;
+            const QByteArray path(record->path);
+            if (seenPaths.contains(path))
+                continue;
+            seenPaths.insert(path);
             if (!UnitCatalogue::isDualHalf(type)) {
                 candidate = record;
                 break;
