@@ -5,6 +5,7 @@
 #include "mainwindowprobe.h"
 #include "messageboxwatcher.h"
 #include "testappdir.h"
+#include "testhttpserver.h"
 #include "unitcatalogue.h"
 #include "updatecheckerprobe.h"
 #include "logdownloaderprobe.h"
@@ -84,6 +85,7 @@ private slots:
 
     void cleanup()
     {
+        UpdateChecker::setServerAddressForTesting(QString());
         probe.reset();
         window.reset();
         boxes.reset();
@@ -269,7 +271,7 @@ private slots:
     }
 
     // The half found first becomes secondDevice, the one found second device;
-    // the checker learns the second's version, unitVersion ends with the first's.
+    // the pair's version is its older half's, in unitVersion and in the checker.
     void dualPair()
     {
         QFETCH(int, first);
@@ -288,13 +290,91 @@ private slots:
         QVERIFY(!probe->firstHalfFound());
         QCOMPARE(int(probe->unitVersion()), 41);
         UpdateCheckerProbe checker(*probe->updateChecker());
-        QCOMPARE(checker.curVersionText(), QStringLiteral("42"));
+        QCOMPARE(int(checker.curVersion()), 41);
+        QCOMPARE(checker.curVersionText(), QStringLiteral("41"));
         QCOMPARE(int(checker.unitType()), second);
         // A dual unit is not handed to the log downloader.
         QCOMPARE(LogDownloaderProbe(*probe->logDownloader()).hidDevice(), nullptr);
         QCOMPARE(bus.listsFreed(), bus.listsReturned());
         // The scan stopped at the second half's type.
         QCOMPARE(int(bus.enumerations().size()), second + 1);
+    }
+
+    void pairVersionRule_data()
+    {
+        QTest::addColumn<int>("first");  // -1: that half's read failed
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("expected"); // -1: unknown
+
+        QTest::newRow("equal") << 21 << 21 << 21;
+        QTest::newRow("first older") << 20 << 21 << 20;
+        QTest::newRow("second older") << 21 << 20 << 20;
+        QTest::newRow("extremes") << 255 << 0 << 0;
+        QTest::newRow("first unread") << -1 << 21 << 21;
+        QTest::newRow("second unread") << 20 << -1 << 20;
+        QTest::newRow("neither read") << -1 << -1 << -1;
+    }
+
+    // A pair is only as new as its older half.
+    void pairVersionRule()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, expected);
+        const auto version = [](int v) { return v < 0 ? std::nullopt : std::optional<quint8>(quint8(v)); };
+        QCOMPARE(UnitCatalogue::pairVersion(version(first), version(second)), version(expected));
+    }
+
+    void pairPromptShowsComparedVersion_data()
+    {
+        QTest::addColumn<int>("left");  // -1: the half sends no first report
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("left newer") << 21 << 20 << "2.0";
+        QTest::newRow("right newer") << 20 << 21 << "2.0";
+        QTest::newRow("left silent") << -1 << 21 << "2.1";
+        QTest::newRow("right silent") << 20 << -1 << "2.0";
+    }
+
+    // Against a real index that lists 2.2: the prompt shows the version the
+    // checker compared, and a pair with one half behind is offered the update.
+    void pairPromptShowsComparedVersion()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(QString, shown);
+
+        QVERIFY(QFile::remove(dir->file(localFirmware)));
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        UpdateChecker::setServerAddressForTesting(server.baseAddress());
+        const QByteArray base = server.baseAddress().toUtf8();
+        server.serve("/wp-content/uploads/versions.txt",
+                     TestHttpServer::ok("MainVer=11\nMacMainBin=" + base + "/mac/updater.dmg\nKOWA44Ver=22\n"
+                                        "KOWA44Bin=" + base + "/fw/image.sb\nKOWA44ChangeLog=" + base
+                                        + "/fw/changes.txt\n"));
+        server.serve("/fw/changes.txt", TestHttpServer::ok("Pads light up.\n"));
+
+        auto leftHalf = plug(HAZU31_LEFT, L"HAZU-31 L", qMax(left, 0));
+        auto rightHalf = plug(HAZU31_RIGHT, L"HAZU-31 R", qMax(right, 0));
+        if (left < 0)
+            leftHalf->setFirstReport(std::nullopt);
+        if (right < 0)
+            rightHalf->setFirstReport(std::nullopt);
+        if (left < 0 || right < 0)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        boxes->answerNext(MessageBoxWatcher::Answer::Ok); // "HAZU31 connected"
+        boxes->answerNext(MessageBoxWatcher::Answer::No); // the firmware prompt
+        press();
+
+        QVERIFY(boxes->waitForBoxes(2));
+        QCOMPARE(boxes->boxes().at(0).text, QStringLiteral("HAZU31 connected"));
+        QCOMPARE(boxes->boxes().at(1).text,
+                 QStringLiteral("Your unit current version: %1\nLatest version: 2.2").arg(shown));
+        UpdateCheckerProbe checker(*probe->updateChecker());
+        QCOMPARE(checker.curVersionText(), QString(shown).remove(QLatin1Char('.')));
+        QCOMPARE(int(checker.curVersion()), int(probe->unitVersion()));
     }
 
     // Two accepted records under one dual-half type form the pair by themselves.

@@ -154,12 +154,20 @@ void MainWindow::findDevice(hid_device_info *info, int &result)
     ui->connect_button->setEnabled(false);
     result = 0;
 
-    // Both halves report their version at the same place; the checker is
-    // told the version of the half found second.
+    // Both halves report their version at the same place. The pair is as
+    // new as its older half: that version is shown and compared.
     const int versionByte = UnitCatalogue::entry(unitType).versionByte;
-    if (readVersion(device, versionByte, unitVersion))
+    quint8 version = 0;
+    std::optional<quint8> deviceVersion;
+    std::optional<quint8> secondDeviceVersion;
+    if (readVersion(device, versionByte, version))
+        deviceVersion = version;
+    if (readVersion(secondDevice, versionByte, version))
+        secondDeviceVersion = version;
+    if (const auto pair = UnitCatalogue::pairVersion(secondDeviceVersion, deviceVersion)) {
+        unitVersion = *pair;
         tellChecker(updateChecker, unitVersion);
-    readVersion(secondDevice, versionByte, unitVersion);
+    }
 
     QMessageBox::information(this, tr("Info"), tr(UnitCatalogue::pairMessage(unitType)));
     updateChecker->setUnitType(unitType);
