@@ -99,6 +99,9 @@ private:
     // that its path outlives the enumeration list it came from.
     hid_device_info firstHalfRecord = {};
     QByteArray firstHalfPath;
+    // Discovery: a whitelisted unit of this press could not be opened for
+    // want of permission, which the not-found box then says.
+    bool accessDenied = false;
 
     // The log thread, kept so that shutdown can stop it in order.
     QThread *logThread = nullptr;

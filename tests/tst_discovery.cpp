@@ -11,11 +11,13 @@
 #include "logdownloaderprobe.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -228,6 +230,62 @@ private slots:
         plug(WQN7, L"WQN-7")->setOpenFails(true);
         press();
         verifyNotFound();
+    }
+
+    void accessDenied_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("pair");
+        QTest::addColumn<bool>("laterUnit");
+        QTest::addColumn<bool>("deniedLine");
+
+        QTest::newRow("single, EACCES") << EACCES << false << false << true;
+        QTest::newRow("single, EPERM") << EPERM << false << false << true;
+        QTest::newRow("single, other failure") << ENODEV << false << false << false;
+        QTest::newRow("half of a pair, EACCES") << EACCES << true << false << true;
+        QTest::newRow("half of a pair, other failure") << EIO << true << false << false;
+        QTest::newRow("denied, a later unit opens") << EACCES << false << true << false;
+    }
+
+    // A unit that is there but may not be opened is told apart from an
+    // absent one: the box says so and how to allow access.
+    void accessDenied()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, pair);
+        QFETCH(bool, laterUnit);
+        QFETCH(bool, deniedLine);
+
+        if (pair) {
+            plug(HAZU58_LEFT, L"HAZU-58 L");
+            plug(HAZU58_RIGHT, L"HAZU-58 R")->setOpenFailsWith(error);
+        } else {
+            plug(ZR6, L"ZR6")->setOpenFailsWith(error);
+        }
+        if (laterUnit)
+            plug(KOWA23, L"KOWA-23");
+        press();
+
+        if (laterUnit) {
+            verifyAnnounced(QStringLiteral("KOWA23 connected"));
+            return;
+        }
+        const QString denied = QStringLiteral(
+            "\nThe unit was found, but access was denied. To allow it: "
+            "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.");
+        QCOMPARE(boxes->count(), 1);
+        QCOMPARE(boxes->last().title, QStringLiteral("Error"));
+        QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+        QCOMPARE(boxes->last().text, deniedLine ? notFound + denied : notFound);
+        QVERIFY(probe->ui().connect_button->isEnabled());
+        QCOMPARE(bus.openHandles(), 0);
+
+        // Once access is granted, the next press finds the unit and says no more of it.
+        for (const auto &unit : bus.unitsMatching(0, 0))
+            unit->setOpenFails(false);
+        press();
+        QVERIFY(boxes->waitForBoxes(2));
+        QCOMPARE(boxes->last().title, QStringLiteral("Info"));
     }
 
     // No first report within the time-out: still announced, still checked,

@@ -13,7 +13,26 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <cerrno>
+
 namespace {
+
+// Added to the not-found box when a unit was there but its node could not be
+// opened: without the udev rule only root may open a hidraw node.
+const char *const accessDeniedLine =
+    "The unit was found, but access was denied. To allow it: "
+    "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.";
+
+// Opens a unit's node. errno is read straight after the call, before
+// anything else can overwrite it: the hidraw backend leaves open()'s errno.
+hid_device *openUnit(const char *path, bool &accessDenied)
+{
+    hid_device *handle = hid_open_path(path);
+    const int error = errno;
+    if (!handle && (error == EACCES || error == EPERM))
+        accessDenied = true;
+    return handle;
+}
 
 // The first report the unit sends of its own accord carries its firmware
 // version; a time-out or a read error leaves the version unknown.
@@ -43,6 +62,7 @@ void MainWindow::connectSlot()
     deviceCount = 1;
     firstHalfFound = false;
     firstHalfInfo = nullptr;
+    accessDenied = false;
     int result = 0;
     // hidraw lists a device once per top-level collection of its report
     // descriptor, each record under the device's path: a path already taken
@@ -107,8 +127,12 @@ void MainWindow::connectSlot()
         hid_free_enumeration(list);
     }
 
-    if (result != 0)
-        QMessageBox::critical(this, tr("Error"), tr("Device is not found.\nPlease connect."));
+    if (result != 0) {
+        QString text = tr("Device is not found.\nPlease connect.");
+        if (accessDenied)
+            text += QLatin1Char('\n') + tr(accessDeniedLine);
+        QMessageBox::critical(this, tr("Error"), text);
+    }
 }
 
 void MainWindow::findDevice(hid_device_info *info, int &result)
@@ -118,7 +142,7 @@ void MainWindow::findDevice(hid_device_info *info, int &result)
             result = 1;
             return;
         }
-        device = hid_open_path(info->path);
+        device = openUnit(info->path, accessDenied);
         if (!device) {
             result = 1;
             return;
@@ -139,8 +163,8 @@ void MainWindow::findDevice(hid_device_info *info, int &result)
     // A dual unit: the half found second becomes device, the first one
     // secondDevice. Both must open; a half left open on its own would keep
     // a later press from opening it where the HID layer opens exclusively.
-    device = hid_open_path(info->path);
-    secondDevice = hid_open_path(firstHalfInfo->path);
+    device = openUnit(info->path, accessDenied);
+    secondDevice = openUnit(firstHalfInfo->path, accessDenied);
     if (!device || !secondDevice) {
         if (device)
             hid_close(device);

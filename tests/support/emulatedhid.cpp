@@ -3,6 +3,7 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -251,8 +252,12 @@ hid_device HID_API_EXPORT *HID_API_CALL hid_open_path(const char *path)
     auto unit = path ? EmulatedHid::instance().unitAt(path) : nullptr;
     const bool opened = unit && unit->open();
     EmulatedHid::instance().recordOpen(path ? path : "", opened);
-    if (!opened)
+    if (!opened) {
+        // The hidraw backend fails with open()'s errno left in place: ENOENT
+        // for a node that is not there, EACCES for one the user may not open.
+        errno = !unit ? ENOENT : unit->plugged() ? unit->openError() : ENOENT;
         return nullptr;
+    }
     auto *device = new hid_device_;
     device->unit = unit;
     return device;
