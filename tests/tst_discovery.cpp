@@ -10,15 +10,19 @@
 #include "updatecheckerprobe.h"
 #include "logdownloaderprobe.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <vector>
 
 namespace {
 const QString notFound = QStringLiteral("Device is not found.\nPlease connect.");
@@ -44,7 +48,13 @@ private:
     std::unique_ptr<MainWindowProbe> probe;
     EmulatedHid &bus = EmulatedHid::instance();
 
-    void press() { probe->ui().connect_button->click(); }
+    // Presses Connect and waits until the press is over: the version read
+    // runs off the GUI thread, the box and the hand-over follow it.
+    void press()
+    {
+        probe->ui().connect_button->click();
+        QVERIFY2(QTest::qWaitFor([this] { return !probe->versionThread(); }, 5000), "the press never ended");
+    }
     std::shared_ptr<EmulatedUnit> plug(UnitType type, const wchar_t *product, int version = 23)
     {
         auto unit = bus.plug(UnitCatalogue::entry(type).productId, std::wstring(product));
@@ -304,15 +314,96 @@ private slots:
         QCOMPARE(int(checker.unitType()), int(PLK86));
     }
 
+    // The unit goes away while its version is awaited: the read fails at
+    // once, well before its time-out, and the unit is still announced.
     void versionReadError()
     {
         auto unit = plug(ZRK, L"ZRK");
         unit->setFirstReport(std::nullopt);
+        probe->unitVersion() = 7;
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
-        // The unit goes away right after it was opened: the read fails.
-        QTimer::singleShot(0, [unit] { unit->unplug(); });
-        press();
+        probe->ui().connect_button->click();
+        QTRY_COMPARE(unit->readCount(), 1);
+        QCOMPARE(boxes->count(), 0);
+        unit->unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes->count(), 1, UnitCatalogue::versionReadTimeoutMs / 2);
+        QTRY_VERIFY(!probe->versionThread());
         verifyAnnounced(QStringLiteral("ZRK connected"));
+        QCOMPARE(int(probe->unitVersion()), 7);
+        QCOMPARE(UpdateCheckerProbe(*probe->updateChecker()).curVersionText(), QString());
+    }
+
+    void windowAnswersWhileVersionIsRead_data()
+    {
+        QTest::addColumn<bool>("pair");
+        QTest::newRow("single unit") << false;
+        QTest::newRow("pair") << true;
+    }
+
+    // A silent unit keeps discovery waiting for its version report (1 s per
+    // half); meanwhile the window answers, Connect is disabled and the
+    // connected box waits for the read. A probe timer measures its own
+    // lateness on the GUI thread.
+    void windowAnswersWhileVersionIsRead()
+    {
+        QFETCH(bool, pair);
+        if (pair) {
+            plug(HAZU31_LEFT, L"HAZU-31 L")->setFirstReport(std::nullopt);
+            plug(HAZU31_RIGHT, L"HAZU-31 R")->setFirstReport(std::nullopt);
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        } else {
+            plug(ZR8, L"ZR8")->setFirstReport(std::nullopt);
+        }
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        window->show();
+
+        constexpr int period = 5; // ms
+        std::vector<double> lateness; // ms
+        QElapsedTimer clock;
+        QTimer probeTimer;
+        probeTimer.setTimerType(Qt::PreciseTimer);
+        probeTimer.setInterval(period);
+        QObject::connect(&probeTimer, &QTimer::timeout, [&] {
+            const double since = clock.nsecsElapsed() / 1e6;
+            clock.restart();
+            lateness.push_back(qMax(0.0, since - period));
+            if (boxes->count() > 0)
+                probeTimer.stop();
+        });
+        clock.start();
+        probeTimer.start();
+
+        probe->ui().connect_button->click();
+        const bool waitedWithoutBox = boxes->count() == 0 && !probe->ui().connect_button->isEnabled();
+        QVERIFY(boxes->waitForBoxes(1, 4000));
+        QTRY_VERIFY(!probeTimer.isActive());
+        QTRY_VERIFY(!probe->versionThread());
+
+        std::vector<double> sorted = lateness;
+        std::sort(sorted.begin(), sorted.end());
+        QVERIFY(!sorted.empty());
+        qInfo("event-loop lateness over %d ticks: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms",
+              int(sorted.size()), sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back());
+        QVERIFY(waitedWithoutBox);
+        QVERIFY2(sorted.back() < 100, "the GUI thread was blocked");
+        verifyAnnounced(QString::fromLatin1(pair ? "HAZU31 connected" : "ZR8 connected"));
+    }
+
+    // The window goes while discovery still waits for the version report:
+    // the read is waited for, the handles are closed, no box follows.
+    void shutdownWhileVersionIsAwaited()
+    {
+        auto unit = plug(KOWA44, L"KOWA-44");
+        unit->setFirstReport(std::nullopt);
+        probe->ui().connect_button->click();
+        QTRY_COMPARE(unit->readCount(), 1);
+        QVERIFY(probe->versionThread() && probe->versionThread()->isRunning());
+        probe.reset();
+        window.reset();
+        QCOMPARE(bus.openHandles(), 0);
+        QCOMPARE(unit->closeCount(), 1);
+        QCoreApplication::processEvents(); // a continuation left queued would run here
+        QCOMPARE(boxes->count(), 0);
     }
 
     void dualPair_data()

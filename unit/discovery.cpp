@@ -12,8 +12,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QThread>
 
 #include <cerrno>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -34,18 +38,33 @@ hid_device *openUnit(const char *path, bool &accessDenied)
     return handle;
 }
 
+// What one wait for the version report gave: the version, or why there is
+// none (errno of a failed read, ETIMEDOUT when no report came in time).
+struct VersionRead {
+    std::optional<quint8> version;
+    int error = 0;
+};
+
 // The first report the unit sends of its own accord carries its firmware
-// version; a time-out or a read error leaves the version unknown.
-bool readVersion(hid_device *handle, int versionByte, quint8 &version)
+// version. Runs on the reading thread; no diagnostics from here.
+VersionRead readVersion(hid_device *handle, int versionByte)
 {
+    VersionRead result;
     unsigned char report[HidReport::inputSize] = {};
     const int read = hid_read_timeout(handle, report, sizeof report, UnitCatalogue::versionReadTimeoutMs);
-    if (read <= 0) {
-        qErrnoWarning("Can't read current version\n");
-        return false;
-    }
-    version = report[versionByte];
-    return true;
+    if (read > 0)
+        result.version = report[versionByte];
+    else
+        result.error = read == 0 ? ETIMEDOUT : errno;
+    return result;
+}
+
+// The version a read gave, with the diagnostic of a read that gave none.
+std::optional<quint8> versionOf(const VersionRead &read)
+{
+    if (!read.version)
+        qErrnoWarning(read.error, "Can't read current version\n");
+    return read.version;
 }
 
 // The checker compares the version as text; it keeps the byte as well.
@@ -149,14 +168,7 @@ void MainWindow::findDevice(hid_device_info *info, int &result)
         }
         ui->connect_button->setEnabled(false);
         result = 0;
-
-        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(unitType);
-        if (readVersion(device, entry.versionByte, unitVersion))
-            tellChecker(updateChecker, unitVersion);
-        QMessageBox::information(this, tr("Info"), tr(entry.message));
-        logDownloader->setDevice(device, unitType);
-        updateChecker->setUnitType(unitType);
-        updateChecker->checkUpdate();
+        startVersionRead();
         return;
     }
 
@@ -177,23 +189,65 @@ void MainWindow::findDevice(hid_device_info *info, int &result)
     }
     ui->connect_button->setEnabled(false);
     result = 0;
+    startVersionRead();
+}
 
-    // Both halves report their version at the same place. The pair is as
-    // new as its older half: that version is shown and compared.
+void MainWindow::startVersionRead()
+{
+    // A unit sends its version report of its own accord, or never: waiting
+    // for it (up to a second, per half) must not stop the window, so the
+    // reads run on a short-lived thread of their own and the press goes on in
+    // announceUnit() once they are back. Nothing else uses the handles until
+    // then: Connect is disabled and the log downloader has no handle yet.
     const int versionByte = UnitCatalogue::entry(unitType).versionByte;
-    quint8 version = 0;
-    std::optional<quint8> deviceVersion;
-    std::optional<quint8> secondDeviceVersion;
-    if (readVersion(device, versionByte, version))
-        deviceVersion = version;
-    if (readVersion(secondDevice, versionByte, version))
-        secondDeviceVersion = version;
-    if (const auto pair = UnitCatalogue::pairVersion(secondDeviceVersion, deviceVersion)) {
-        unitVersion = *pair;
+    hid_device *const first = device;
+    hid_device *const second = deviceCount == 2 ? secondDevice : nullptr;
+    auto reads = std::make_shared<std::pair<VersionRead, VersionRead>>();
+    versionThread = QThread::create([first, second, versionByte, reads] {
+        reads->first = readVersion(first, versionByte);
+        if (second)
+            reads->second = readVersion(second, versionByte);
+    });
+    // finished() is emitted on the reading thread; with the window as the
+    // context the continuation is queued to the GUI thread.
+    connect(versionThread, &QThread::finished, this, [this, second, reads] {
+        if (!versionThread)
+            return; // shut down meanwhile: the handles are closed
+        waitForVersionRead();
+        const std::optional<quint8> deviceVersion = versionOf(reads->first);
+        const std::optional<quint8> secondDeviceVersion =
+            second ? versionOf(reads->second) : std::optional<quint8>();
+        announceUnit(deviceVersion, secondDeviceVersion);
+    });
+    versionThread->start();
+}
+
+void MainWindow::waitForVersionRead()
+{
+    if (!versionThread)
+        return;
+    versionThread->wait();
+    delete versionThread;
+    versionThread = nullptr;
+}
+
+void MainWindow::announceUnit(std::optional<quint8> deviceVersion, std::optional<quint8> secondDeviceVersion)
+{
+    // A pair is as new as its older half: that version is shown and compared.
+    const std::optional<quint8> version =
+        deviceCount == 2 ? UnitCatalogue::pairVersion(secondDeviceVersion, deviceVersion) : deviceVersion;
+    if (version) {
+        unitVersion = *version;
         tellChecker(updateChecker, unitVersion);
     }
 
-    QMessageBox::information(this, tr("Info"), tr(UnitCatalogue::pairMessage(unitType)));
+    if (deviceCount != 2) {
+        QMessageBox::information(this, tr("Info"), tr(UnitCatalogue::entry(unitType).message));
+        logDownloader->setDevice(device, unitType);
+    } else {
+        // A dual unit is not handed to the log downloader.
+        QMessageBox::information(this, tr("Info"), tr(UnitCatalogue::pairMessage(unitType)));
+    }
     updateChecker->setUnitType(unitType);
     updateChecker->checkUpdate();
 }

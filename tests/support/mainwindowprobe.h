@@ -40,6 +40,8 @@ public:
     qint32 &fakeProgressTicks() { return w.fakeProgressTicks; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
     bool &logFinishShown() { return w.logFinishShown; }
+    // Set while discovery waits for the version report, until the press is over.
+    QThread *versionThread() { return w.versionThread; }
 
     void connectSlot() { w.connectSlot(); }
     void findDevice(hid_device_info *info, int &result) { w.findDevice(info, result); }
