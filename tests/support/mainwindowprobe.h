@@ -40,7 +40,8 @@ public:
     qint32 &fakeProgressTicks() { return w.fakeProgressTicks; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
     bool &logFinishShown() { return w.logFinishShown; }
-    // Set while discovery waits for the version report, until the press is over.
+    // Set from the open until the version report is back; the connected box
+    // and the hand-over follow in the same call of the event loop.
     QThread *versionThread() { return w.versionThread; }
 
     void connectSlot() { w.connectSlot(); }
