@@ -76,6 +76,9 @@ void MainWindow::dataCompleted(int type)
 
 void MainWindow::shutDown()
 {
+    // A version read still waiting for the unit ends within its time-out.
+    waitForVersionRead();
+
     // Stop the ticks first, so nothing touches the unit while it is closed.
     delete transferTimer;
     transferTimer = nullptr;

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 #include <hidapi.h>
 
 class Ui_MainWindow;
@@ -59,6 +61,9 @@ private:
 
     // Discovery
     void findDevice(hid_device_info *info, int &result);
+    void startVersionRead();
+    void waitForVersionRead();
+    void announceUnit(std::optional<quint8> deviceVersion, std::optional<quint8> secondDeviceVersion);
 
     // Firmware transfer
     void startTransfer();
@@ -99,6 +104,12 @@ private:
     // that its path outlives the enumeration list it came from.
     hid_device_info firstHalfRecord = {};
     QByteArray firstHalfPath;
+    // Discovery: a whitelisted unit of this press could not be opened for
+    // want of permission, which the not-found box then says.
+    bool accessDenied = false;
+    // Discovery: the thread that awaits the version report, from the open
+    // until the press goes on with the result.
+    QThread *versionThread = nullptr;
 
     // The log thread, kept so that shutdown can stop it in order.
     QThread *logThread = nullptr;

@@ -5,17 +5,24 @@
 #include "mainwindowprobe.h"
 #include "messageboxwatcher.h"
 #include "testappdir.h"
+#include "testhttpserver.h"
 #include "unitcatalogue.h"
 #include "updatecheckerprobe.h"
 #include "logdownloaderprobe.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <vector>
 
 namespace {
 const QString notFound = QStringLiteral("Device is not found.\nPlease connect.");
@@ -41,7 +48,13 @@ private:
     std::unique_ptr<MainWindowProbe> probe;
     EmulatedHid &bus = EmulatedHid::instance();
 
-    void press() { probe->ui().connect_button->click(); }
+    // Presses Connect and waits until the press is over: the version read
+    // runs off the GUI thread, the box and the hand-over follow it.
+    void press()
+    {
+        probe->ui().connect_button->click();
+        QVERIFY2(QTest::qWaitFor([this] { return !probe->versionThread(); }, 5000), "the press never ended");
+    }
     std::shared_ptr<EmulatedUnit> plug(UnitType type, const wchar_t *product, int version = 23)
     {
         auto unit = bus.plug(UnitCatalogue::entry(type).productId, std::wstring(product));
@@ -84,6 +97,7 @@ private slots:
 
     void cleanup()
     {
+        UpdateChecker::setServerAddressForTesting(QString());
         probe.reset();
         window.reset();
         boxes.reset();
@@ -228,6 +242,62 @@ private slots:
         verifyNotFound();
     }
 
+    void accessDenied_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("pair");
+        QTest::addColumn<bool>("laterUnit");
+        QTest::addColumn<bool>("deniedLine");
+
+        QTest::newRow("single, EACCES") << EACCES << false << false << true;
+        QTest::newRow("single, EPERM") << EPERM << false << false << true;
+        QTest::newRow("single, other failure") << ENODEV << false << false << false;
+        QTest::newRow("half of a pair, EACCES") << EACCES << true << false << true;
+        QTest::newRow("half of a pair, other failure") << EIO << true << false << false;
+        QTest::newRow("denied, a later unit opens") << EACCES << false << true << false;
+    }
+
+    // A unit that is there but may not be opened is told apart from an
+    // absent one: the box says so and how to allow access.
+    void accessDenied()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, pair);
+        QFETCH(bool, laterUnit);
+        QFETCH(bool, deniedLine);
+
+        if (pair) {
+            plug(HAZU58_LEFT, L"HAZU-58 L");
+            plug(HAZU58_RIGHT, L"HAZU-58 R")->setOpenFailsWith(error);
+        } else {
+            plug(ZR6, L"ZR6")->setOpenFailsWith(error);
+        }
+        if (laterUnit)
+            plug(KOWA23, L"KOWA-23");
+        press();
+
+        if (laterUnit) {
+            verifyAnnounced(QStringLiteral("KOWA23 connected"));
+            return;
+        }
+        const QString denied = QStringLiteral(
+            "\nThe unit was found, but access was denied. To allow it: "
+            "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.");
+        QCOMPARE(boxes->count(), 1);
+        QCOMPARE(boxes->last().title, QStringLiteral("Error"));
+        QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+        QCOMPARE(boxes->last().text, deniedLine ? notFound + denied : notFound);
+        QVERIFY(probe->ui().connect_button->isEnabled());
+        QCOMPARE(bus.openHandles(), 0);
+
+        // Once access is granted, the next press finds the unit and says no more of it.
+        for (const auto &unit : bus.unitsMatching(0, 0))
+            unit->setOpenFails(false);
+        press();
+        QVERIFY(boxes->waitForBoxes(2));
+        QCOMPARE(boxes->last().title, QStringLiteral("Info"));
+    }
+
     // No first report within the time-out: still announced, still checked,
     // the version stays what it was.
     void versionTimeout()
@@ -244,15 +314,96 @@ private slots:
         QCOMPARE(int(checker.unitType()), int(PLK86));
     }
 
+    // The unit goes away while its version is awaited: the read fails at
+    // once, well before its time-out, and the unit is still announced.
     void versionReadError()
     {
         auto unit = plug(ZRK, L"ZRK");
         unit->setFirstReport(std::nullopt);
+        probe->unitVersion() = 7;
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
-        // The unit goes away right after it was opened: the read fails.
-        QTimer::singleShot(0, [unit] { unit->unplug(); });
-        press();
+        probe->ui().connect_button->click();
+        QTRY_COMPARE(unit->readCount(), 1);
+        QCOMPARE(boxes->count(), 0);
+        unit->unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes->count(), 1, UnitCatalogue::versionReadTimeoutMs / 2);
+        QTRY_VERIFY(!probe->versionThread());
         verifyAnnounced(QStringLiteral("ZRK connected"));
+        QCOMPARE(int(probe->unitVersion()), 7);
+        QCOMPARE(UpdateCheckerProbe(*probe->updateChecker()).curVersionText(), QString());
+    }
+
+    void windowAnswersWhileVersionIsRead_data()
+    {
+        QTest::addColumn<bool>("pair");
+        QTest::newRow("single unit") << false;
+        QTest::newRow("pair") << true;
+    }
+
+    // A silent unit keeps discovery waiting for its version report (1 s per
+    // half); meanwhile the window answers, Connect is disabled and the
+    // connected box waits for the read. A probe timer measures its own
+    // lateness on the GUI thread.
+    void windowAnswersWhileVersionIsRead()
+    {
+        QFETCH(bool, pair);
+        if (pair) {
+            plug(HAZU31_LEFT, L"HAZU-31 L")->setFirstReport(std::nullopt);
+            plug(HAZU31_RIGHT, L"HAZU-31 R")->setFirstReport(std::nullopt);
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        } else {
+            plug(ZR8, L"ZR8")->setFirstReport(std::nullopt);
+        }
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        window->show();
+
+        constexpr int period = 5; // ms
+        std::vector<double> lateness; // ms
+        QElapsedTimer clock;
+        QTimer probeTimer;
+        probeTimer.setTimerType(Qt::PreciseTimer);
+        probeTimer.setInterval(period);
+        QObject::connect(&probeTimer, &QTimer::timeout, [&] {
+            const double since = clock.nsecsElapsed() / 1e6;
+            clock.restart();
+            lateness.push_back(qMax(0.0, since - period));
+            if (boxes->count() > 0)
+                probeTimer.stop();
+        });
+        clock.start();
+        probeTimer.start();
+
+        probe->ui().connect_button->click();
+        const bool waitedWithoutBox = boxes->count() == 0 && !probe->ui().connect_button->isEnabled();
+        QVERIFY(boxes->waitForBoxes(1, 4000));
+        QTRY_VERIFY(!probeTimer.isActive());
+        QTRY_VERIFY(!probe->versionThread());
+
+        std::vector<double> sorted = lateness;
+        std::sort(sorted.begin(), sorted.end());
+        QVERIFY(!sorted.empty());
+        qInfo("event-loop lateness over %d ticks: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms",
+              int(sorted.size()), sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back());
+        QVERIFY(waitedWithoutBox);
+        QVERIFY2(sorted.back() < 100, "the GUI thread was blocked");
+        verifyAnnounced(QString::fromLatin1(pair ? "HAZU31 connected" : "ZR8 connected"));
+    }
+
+    // The window goes while discovery still waits for the version report:
+    // the read is waited for, the handles are closed, no box follows.
+    void shutdownWhileVersionIsAwaited()
+    {
+        auto unit = plug(KOWA44, L"KOWA-44");
+        unit->setFirstReport(std::nullopt);
+        probe->ui().connect_button->click();
+        QTRY_COMPARE(unit->readCount(), 1);
+        QVERIFY(probe->versionThread() && probe->versionThread()->isRunning());
+        probe.reset();
+        window.reset();
+        QCOMPARE(bus.openHandles(), 0);
+        QCOMPARE(unit->closeCount(), 1);
+        QCoreApplication::processEvents(); // a continuation left queued would run here
+        QCOMPARE(boxes->count(), 0);
     }
 
     void dualPair_data()
@@ -269,7 +420,7 @@ private slots:
     }
 
     // The half found first becomes secondDevice, the one found second device;
-    // the checker learns the second's version, unitVersion ends with the first's.
+    // the pair's version is its older half's, in unitVersion and in the checker.
     void dualPair()
     {
         QFETCH(int, first);
@@ -288,13 +439,91 @@ private slots:
         QVERIFY(!probe->firstHalfFound());
         QCOMPARE(int(probe->unitVersion()), 41);
         UpdateCheckerProbe checker(*probe->updateChecker());
-        QCOMPARE(checker.curVersionText(), QStringLiteral("42"));
+        QCOMPARE(int(checker.curVersion()), 41);
+        QCOMPARE(checker.curVersionText(), QStringLiteral("41"));
         QCOMPARE(int(checker.unitType()), second);
         // A dual unit is not handed to the log downloader.
         QCOMPARE(LogDownloaderProbe(*probe->logDownloader()).hidDevice(), nullptr);
         QCOMPARE(bus.listsFreed(), bus.listsReturned());
         // The scan stopped at the second half's type.
         QCOMPARE(int(bus.enumerations().size()), second + 1);
+    }
+
+    void pairVersionRule_data()
+    {
+        QTest::addColumn<int>("first");  // -1: that half's read failed
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("expected"); // -1: unknown
+
+        QTest::newRow("equal") << 21 << 21 << 21;
+        QTest::newRow("first older") << 20 << 21 << 20;
+        QTest::newRow("second older") << 21 << 20 << 20;
+        QTest::newRow("extremes") << 255 << 0 << 0;
+        QTest::newRow("first unread") << -1 << 21 << 21;
+        QTest::newRow("second unread") << 20 << -1 << 20;
+        QTest::newRow("neither read") << -1 << -1 << -1;
+    }
+
+    // A pair is only as new as its older half.
+    void pairVersionRule()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, expected);
+        const auto version = [](int v) { return v < 0 ? std::nullopt : std::optional<quint8>(quint8(v)); };
+        QCOMPARE(UnitCatalogue::pairVersion(version(first), version(second)), version(expected));
+    }
+
+    void pairPromptShowsComparedVersion_data()
+    {
+        QTest::addColumn<int>("left");  // -1: the half sends no first report
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("left newer") << 21 << 20 << "2.0";
+        QTest::newRow("right newer") << 20 << 21 << "2.0";
+        QTest::newRow("left silent") << -1 << 21 << "2.1";
+        QTest::newRow("right silent") << 20 << -1 << "2.0";
+    }
+
+    // Against a real index that lists 2.2: the prompt shows the version the
+    // checker compared, and a pair with one half behind is offered the update.
+    void pairPromptShowsComparedVersion()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(QString, shown);
+
+        QVERIFY(QFile::remove(dir->file(localFirmware)));
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        UpdateChecker::setServerAddressForTesting(server.baseAddress());
+        const QByteArray base = server.baseAddress().toUtf8();
+        server.serve("/wp-content/uploads/versions.txt",
+                     TestHttpServer::ok("MainVer=11\nMacMainBin=" + base + "/mac/updater.dmg\nKOWA44Ver=22\n"
+                                        "KOWA44Bin=" + base + "/fw/image.sb\nKOWA44ChangeLog=" + base
+                                        + "/fw/changes.txt\n"));
+        server.serve("/fw/changes.txt", TestHttpServer::ok("Pads light up.\n"));
+
+        auto leftHalf = plug(HAZU31_LEFT, L"HAZU-31 L", qMax(left, 0));
+        auto rightHalf = plug(HAZU31_RIGHT, L"HAZU-31 R", qMax(right, 0));
+        if (left < 0)
+            leftHalf->setFirstReport(std::nullopt);
+        if (right < 0)
+            rightHalf->setFirstReport(std::nullopt);
+        if (left < 0 || right < 0)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        boxes->answerNext(MessageBoxWatcher::Answer::Ok); // "HAZU31 connected"
+        boxes->answerNext(MessageBoxWatcher::Answer::No); // the firmware prompt
+        press();
+
+        QVERIFY(boxes->waitForBoxes(2));
+        QCOMPARE(boxes->boxes().at(0).text, QStringLiteral("HAZU31 connected"));
+        QCOMPARE(boxes->boxes().at(1).text,
+                 QStringLiteral("Your unit current version: %1\nLatest version: 2.2").arg(shown));
+        UpdateCheckerProbe checker(*probe->updateChecker());
+        QCOMPARE(checker.curVersionText(), QString(shown).remove(QLatin1Char('.')));
+        QCOMPARE(int(checker.curVersion()), int(probe->unitVersion()));
     }
 
     // Two accepted records under one dual-half type form the pair by themselves.
@@ -306,6 +535,50 @@ private slots:
         verifyAnnounced(QStringLiteral("HAZU58 connected"));
         QCOMPARE(bus.openedPaths(), (std::vector<std::string>{b->path(), a->path()}));
         QCOMPARE(int(bus.enumerations().size()), int(HAZU58_LEFT) + 1);
+    }
+
+    // hidraw lists a device once per top-level collection, every record under
+    // the same path: such records are one device, never a pair, and a device
+    // is opened once.
+    void oneDeviceListedTwice_data()
+    {
+        QTest::addColumn<int>("leftCollections");
+        QTest::addColumn<bool>("rightPlugged");
+        QTest::addColumn<int>("rightCollections");
+
+        QTest::newRow("a lone half") << 2 << false << 1;
+        QTest::newRow("a lone half, three records") << 3 << false << 1;
+        QTest::newRow("left listed twice, right once") << 2 << true << 1;
+        QTest::newRow("both halves listed twice") << 2 << true << 2;
+    }
+
+    void oneDeviceListedTwice()
+    {
+        QFETCH(int, leftCollections);
+        QFETCH(bool, rightPlugged);
+        QFETCH(int, rightCollections);
+
+        auto left = plug(HAZU31_LEFT, L"HAZU-31 L", 20);
+        bus.setTopLevelCollections(left, leftCollections);
+        std::shared_ptr<EmulatedUnit> right;
+        if (rightPlugged) {
+            right = plug(HAZU31_RIGHT, L"HAZU-31 R", 21);
+            bus.setTopLevelCollections(right, rightCollections);
+        }
+        press();
+
+        if (!rightPlugged) {
+            verifyNotFound();
+            QVERIFY(bus.openedPaths().empty());
+            QCOMPARE(int(bus.enumerations().size()), 17);
+        } else {
+            verifyAnnounced(QStringLiteral("HAZU31 connected"));
+            QCOMPARE(int(probe->deviceCount()), 2);
+            QCOMPARE(bus.openedPaths(), (std::vector<std::string>{right->path(), left->path()}));
+            QCOMPARE(left->openCount(), 1);
+            QCOMPARE(right->openCount(), 1);
+        }
+        QCOMPARE(bus.listsFreed(), bus.listsReturned());
     }
 
     // One half alone is not a unit; once the partner is plugged in, the next

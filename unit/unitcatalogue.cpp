@@ -43,6 +43,13 @@ const char *pairMessage(UnitType half)
     return (half == HAZU31_LEFT || half == HAZU31_RIGHT) ? "HAZU31 connected" : "HAZU58 connected";
 }
 
+std::optional<quint8> pairVersion(std::optional<quint8> first, std::optional<quint8> second)
+{
+    if (first && second)
+        return qMin(*first, *second);
+    return first ? first : second;
+}
+
 const QStringList &productWhitelist()
 {
     static const QStringList whitelist = {

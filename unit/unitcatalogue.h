@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
 
 // What the updater knows about each supported unit: USB IDs, the message
 // shown when it connects, its report layout and where its first input report
@@ -32,6 +35,12 @@ bool isDualHalf(int type);
 
 // The message for a connected pair, by the type of either half.
 const char *pairMessage(UnitType half);
+
+// The firmware version of a dual unit from the versions its two halves
+// reported (std::nullopt: that half's read failed). A pair is up to date only
+// when both halves are, so it is as new as its older half; with one half read,
+// that half's version counts; with neither, the version is unknown.
+std::optional<quint8> pairVersion(std::optional<quint8> first, std::optional<quint8> second);
 
 // The product strings a device must carry to be accepted, in testing order.
 const QStringList &productWhitelist();

@@ -3,6 +3,7 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -19,6 +20,7 @@ void EmulatedHid::reset()
     for (auto &unit : units_)
         unit->unplug();
     units_.clear();
+    collections_.clear();
     enumerations_.clear();
     opened_.clear();
     closed_.clear();
@@ -41,6 +43,20 @@ void EmulatedHid::unplug(const std::shared_ptr<EmulatedUnit> &unit)
     unit->unplug();
     std::lock_guard<std::mutex> lock(mutex_);
     units_.erase(std::remove(units_.begin(), units_.end(), unit), units_.end());
+    collections_.erase(unit.get());
+}
+
+void EmulatedHid::setTopLevelCollections(const std::shared_ptr<EmulatedUnit> &unit, int count)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    collections_[unit.get()] = std::max(count, 1);
+}
+
+int EmulatedHid::topLevelCollections(const EmulatedUnit &unit) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = collections_.find(&unit);
+    return found == collections_.end() ? 1 : found->second;
 }
 
 std::vector<std::pair<unsigned short, unsigned short>> EmulatedHid::enumerations() const
@@ -192,18 +208,24 @@ struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short
     hid_device_info *head = nullptr;
     hid_device_info **tail = &head;
     for (auto &unit : units) {
-        auto *info = static_cast<hid_device_info *>(std::calloc(1, sizeof(hid_device_info)));
-        info->path = strdup(unit->path().c_str());
-        info->vendor_id = EmulatedHid::vendorId;
-        info->product_id = unit->productId();
-        info->serial_number = copyWide(L"");
-        info->manufacturer_string = copyWide(L"Quilmo");
-        info->product_string = unit->product() ? copyWide(*unit->product()) : nullptr;
-        info->release_number = 0x0100;
-        info->interface_number = 0;
-        info->bus_type = HID_API_BUS_USB;
-        *tail = info;
-        tail = &info->next;
+        // One record per top-level collection, told apart only by its usage.
+        const int collections = EmulatedHid::instance().topLevelCollections(*unit);
+        for (int collection = 0; collection < collections; ++collection) {
+            auto *info = static_cast<hid_device_info *>(std::calloc(1, sizeof(hid_device_info)));
+            info->path = strdup(unit->path().c_str());
+            info->vendor_id = EmulatedHid::vendorId;
+            info->product_id = unit->productId();
+            info->serial_number = copyWide(L"");
+            info->manufacturer_string = copyWide(L"Quilmo");
+            info->product_string = unit->product() ? copyWide(*unit->product()) : nullptr;
+            info->release_number = 0x0100;
+            info->usage_page = 0xFF00;
+            info->usage = static_cast<unsigned short>(collection + 1);
+            info->interface_number = 0;
+            info->bus_type = HID_API_BUS_USB;
+            *tail = info;
+            tail = &info->next;
+        }
     }
     EmulatedHid::instance().recordEnumeration(vendor_id, product_id, head != nullptr);
     return head;
@@ -230,8 +252,12 @@ hid_device HID_API_EXPORT *HID_API_CALL hid_open_path(const char *path)
     auto unit = path ? EmulatedHid::instance().unitAt(path) : nullptr;
     const bool opened = unit && unit->open();
     EmulatedHid::instance().recordOpen(path ? path : "", opened);
-    if (!opened)
+    if (!opened) {
+        // The hidraw backend fails with open()'s errno left in place: ENOENT
+        // for a node that is not there, EACCES for one the user may not open.
+        errno = !unit ? ENOENT : unit->plugged() ? unit->openError() : ENOENT;
         return nullptr;
+    }
     auto *device = new hid_device_;
     device->unit = unit;
     return device;

@@ -3,6 +3,7 @@
 
 #include "emulatedunit.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,11 @@ public:
     std::shared_ptr<EmulatedUnit> plug(unsigned short productId, std::optional<std::wstring> product,
                                        std::string path = std::string());
     void unplug(const std::shared_ptr<EmulatedUnit> &unit);
+    // The unit's report descriptor has this many top-level collections. Like
+    // hidapi's hidraw backend, enumeration then lists the unit once per
+    // collection, every record under the same path (default 1).
+    void setTopLevelCollections(const std::shared_ptr<EmulatedUnit> &unit, int count);
+    int topLevelCollections(const EmulatedUnit &unit) const;
 
     // What the host asked for, in order.
     std::vector<std::pair<unsigned short, unsigned short>> enumerations() const; // (vendor, product)
@@ -55,6 +61,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<EmulatedUnit>> units_;
+    std::map<const EmulatedUnit *, int> collections_;
     std::vector<std::pair<unsigned short, unsigned short>> enumerations_;
     std::vector<std::string> opened_;
     std::vector<std::string> closed_;

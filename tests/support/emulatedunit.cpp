@@ -17,6 +17,19 @@ void EmulatedUnit::setOpenFails(bool fails)
     openFails_ = fails;
 }
 
+void EmulatedUnit::setOpenFailsWith(int error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    openFails_ = true;
+    openError_ = error;
+}
+
+int EmulatedUnit::openError() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return openError_;
+}
+
 void EmulatedUnit::setFirstReport(std::optional<Report> report)
 {
     std::lock_guard<std::mutex> lock(mutex_);

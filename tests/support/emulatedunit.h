@@ -1,6 +1,7 @@
 #ifndef EMULATEDUNIT_H
 #define EMULATEDUNIT_H
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -59,6 +60,10 @@ public:
     // --- behaviour, set by tests before the host uses the unit ---
 
     void setOpenFails(bool fails);
+    // Opening fails with this errno, as open() of the node would (EACCES for
+    // a node the user may not open); a plain failure gives ENODEV.
+    void setOpenFailsWith(int error);
+    int openError() const;
     // The report the unit sends of its own accord once opened (the one that
     // carries the version); std::nullopt: it sends none.
     void setFirstReport(std::optional<Report> report);
@@ -114,6 +119,7 @@ private:
     std::optional<Report> firstReport_;
     std::chrono::microseconds writeDuration_{0};
     bool openFails_ = false;
+    int openError_ = ENODEV;
     bool writesFail_ = false;
     int failingWrite_ = 0;
     bool plugged_ = true;

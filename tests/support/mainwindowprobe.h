@@ -40,6 +40,9 @@ public:
     qint32 &fakeProgressTicks() { return w.fakeProgressTicks; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
     bool &logFinishShown() { return w.logFinishShown; }
+    // Set from the open until the version report is back; the connected box
+    // and the hand-over follow in the same call of the event loop.
+    QThread *versionThread() { return w.versionThread; }
 
     void connectSlot() { w.connectSlot(); }
     void findDevice(hid_device_info *info, int &result) { w.findDevice(info, result); }
