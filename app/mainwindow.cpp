@@ -2,6 +2,7 @@
 
 #include "applicationdirectory.h"
 #include "logdownloader.h"
+#include "sleepinhibitor.h"
 #include "ticksource.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
@@ -19,6 +20,7 @@ MainWindow::MainWindow(QWidget *parent)
     , firmwareFile(ApplicationDirectory::path() + QStringLiteral("/updater.sb"))
 {
     ui->setupUi(this);
+    sleepInhibitor = new SleepInhibitor(this);
 
     updateChecker = new UpdateChecker(nullptr);
     logDownloader = new LogDownloader(device, nullptr);
@@ -74,11 +76,23 @@ void MainWindow::dataCompleted(int type)
     emit needDataCompleted(type);
 }
 
+void MainWindow::setFlashing(bool on)
+{
+    if (on == flashing)
+        return;
+    flashing = on;
+    if (on)
+        sleepInhibitor->take();
+    else
+        sleepInhibitor->release();
+}
+
 void MainWindow::shutDown()
 {
     // Stop the ticks first, so nothing touches the unit while it is closed.
     delete transferTimer;
     transferTimer = nullptr;
+    setFlashing(false);
 
     // The log downloader may be waiting for the unit: ask its thread to stop,
     // wait for it, and only then release what the downloader used.

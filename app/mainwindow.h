@@ -14,6 +14,7 @@ class Ui_MainWindow;
 class UpdateChecker;
 class LogDownloader;
 class TickSource;
+class SleepInhibitor;
 class QThread;
 
 // The one window of the updater and the owner of its moving parts: the form,
@@ -70,6 +71,10 @@ private:
     bool logDownloadRunning() const;
     void showTransferBox(bool critical, const QString &title, const QString &text);
     void endSendingWithError(const QString &text);
+    // From the written transfer request until the unit reports finished, or
+    // an error ends the transfer: system sleep is held off, and closing the
+    // window asks first.
+    void setFlashing(bool on);
 
     // Shutdown: log thread stopped and waited for, HID handles closed.
     void shutDown();
@@ -114,6 +119,8 @@ private:
     // Status nibble of the last report read while the unit installs: a 0xC,
     // 0x7 or 0xF that the unit repeats is acted on once.
     int lastInstallStatus = -1;
+    bool flashing = false;
+    SleepInhibitor *sleepInhibitor = nullptr;
 
     // Log download: one download per run, one completion box.
 

@@ -3,6 +3,7 @@
 
 #include "logdownloader.h"
 #include "mainwindow.h"
+#include "sleepinhibitor.h"
 #include "ticksource.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
@@ -40,6 +41,8 @@ public:
     qint32 &fakeProgressTicks() { return w.fakeProgressTicks; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
     bool &logFinishShown() { return w.logFinishShown; }
+    bool &flashing() { return w.flashing; }
+    SleepInhibitor *sleepInhibitor() { return w.sleepInhibitor; }
 
     void connectSlot() { w.connectSlot(); }
     void findDevice(hid_device_info *info, int &result) { w.findDevice(info, result); }
