@@ -7,7 +7,9 @@
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -74,6 +76,30 @@ MainWindow::~MainWindow()
 void MainWindow::dataCompleted(int type)
 {
     emit needDataCompleted(type);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!flashing) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // One question at a time, however many close requests come in.
+    if (closeQuestionOpen) {
+        event->ignore();
+        return;
+    }
+    // Not one of the transfer's own boxes: the ticks go on acting under it.
+    closeQuestionOpen = true;
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, tr("Warning"),
+        tr("A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    closeQuestionOpen = false;
+    if (answer == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::setFlashing(bool on)

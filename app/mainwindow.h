@@ -15,6 +15,7 @@ class UpdateChecker;
 class LogDownloader;
 class TickSource;
 class SleepInhibitor;
+class QCloseEvent;
 class QThread;
 
 // The one window of the updater and the owner of its moving parts: the form,
@@ -31,6 +32,11 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+protected:
+    // While a unit is being flashed, closing asks first; otherwise it is
+    // immediate.
+    void closeEvent(QCloseEvent *event) override;
 
 signals:
     void needDownloadNewFirmware();
@@ -120,6 +126,7 @@ private:
     // 0x7 or 0xF that the unit repeats is acted on once.
     int lastInstallStatus = -1;
     bool flashing = false;
+    bool closeQuestionOpen = false;
     SleepInhibitor *sleepInhibitor = nullptr;
 
     // Log download: one download per run, one completion box.
