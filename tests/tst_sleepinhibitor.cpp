@@ -4,20 +4,13 @@
 #include "messageboxwatcher.h"
 #include "privatesystembus.h"
 #include "quitcatcher.h"
+#include "standinloginmanager.h"
 #include "transferrig.h"
 
-#include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -28,8 +21,6 @@ bool inBusLessChild()
 {
     return !qEnvironmentVariableIsEmpty(busLessChildVariable);
 }
-
-const QString standInConnection = QStringLiteral("login1 stand-in");
 
 // What qErrnoWarning and its kin wrote while a test ran.
 QStringList diagnostics;
@@ -48,75 +39,6 @@ int lockDiagnostics()
 }
 } // namespace
 
-// The login manager as the updater sees it: Inhibit hands out the write end of
-// a fresh pipe and keeps the read end, which reports a hang-up once every
-// copy of the write end, the updater's included, is closed.
-class StandInLoginManager : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-
-public:
-    enum class Answer { Lock, Refuse, Late, Never };
-
-    struct Call {
-        QString what, who, why, mode;
-        int readEnd = -1;
-    };
-
-    ~StandInLoginManager() override { forget(); }
-
-    void forget()
-    {
-        for (const Call &call : qAsConst(calls))
-            ::close(call.readEnd);
-        calls.clear();
-        answer = Answer::Lock;
-    }
-
-    // The updater's end of the pipe of call i is closed (the lock released).
-    bool released(int i) const
-    {
-        pollfd p{calls.at(i).readEnd, POLLIN, 0};
-        return ::poll(&p, 1, 0) == 1 && (p.revents & POLLHUP);
-    }
-
-    Answer answer = Answer::Lock;
-    int lateMs = 0;
-    QList<Call> calls;
-
-public slots:
-    Q_SCRIPTABLE QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why,
-                                                 const QString &mode)
-    {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0)
-            qFatal("no pipe");
-        calls.append({what, who, why, mode, ends[0]});
-        QDBusUnixFileDescriptor lock(ends[1]); // a duplicate travels
-        ::close(ends[1]);
-
-        switch (answer) {
-        case Answer::Lock:
-            return lock;
-        case Answer::Refuse:
-            sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
-                           QStringLiteral("Permission denied"));
-            return {};
-        case Answer::Late: {
-            setDelayedReply(true);
-            const QDBusMessage reply = message().createReply(QVariant::fromValue(lock));
-            QTimer::singleShot(lateMs, this, [reply] { QDBusConnection(standInConnection).send(reply); });
-            return {};
-        }
-        case Answer::Never:
-            setDelayedReply(true);
-            return {};
-        }
-        return {};
-    }
-};
-
 class TestSleepInhibitor : public QObject
 {
     Q_OBJECT
@@ -125,15 +47,7 @@ class TestSleepInhibitor : public QObject
     StandInLoginManager loginManager;
     QtMessageHandler previousHandler = nullptr;
 
-    QDBusConnection standIn() const { return QDBusConnection(standInConnection); }
-
-    void setLoginManagerPresent(bool present)
-    {
-        if (present)
-            QVERIFY(standIn().registerService(QStringLiteral("org.freedesktop.login1")));
-        else
-            standIn().unregisterService(QStringLiteral("org.freedesktop.login1"));
-    }
+    void setLoginManagerPresent(bool present) { QVERIFY(loginManager.setPresent(present)); }
 
     // Ticks by hand until done() holds, at most maxTicks; events in between,
     // so that the bus's answers arrive as they would between timer ticks.
@@ -150,10 +64,7 @@ class TestSleepInhibitor : public QObject
     {
         bus = std::make_unique<PrivateSystemBus>();
         QVERIFY2(bus->isRunning(), qPrintable(bus->errorString()));
-        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromLatin1(bus->address()), standInConnection);
-        QVERIFY(connection.isConnected());
-        QVERIFY(connection.registerObject(QStringLiteral("/org/freedesktop/login1"), &loginManager,
-                                          QDBusConnection::ExportScriptableSlots));
+        QVERIFY(loginManager.attach(bus->address()));
     }
 
 private slots:
@@ -208,7 +119,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        QDBusConnection::disconnectFromBus(standInConnection);
+        loginManager.detach();
         loginManager.forget();
         bus.reset();
     }
