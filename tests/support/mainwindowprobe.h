@@ -37,12 +37,14 @@ public:
     quint8 &headerOffset() { return w.headerOffset; }
     quint8 &dataOffset() { return w.dataOffset; }
     TickSource *&transferTimer() { return w.transferTimer; }
+    // From the written transfer request until the unit finishes or an error
+    // ends the transfer.
+    bool &flashing() { return w.flashing; }
+    SleepInhibitor *sleepInhibitor() { return w.sleepInhibitor; }
     qint32 &fakeProgressValue() { return w.fakeProgressValue; }
     qint32 &fakeProgressTicks() { return w.fakeProgressTicks; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
     bool &logFinishShown() { return w.logFinishShown; }
-    bool &flashing() { return w.flashing; }
-    SleepInhibitor *sleepInhibitor() { return w.sleepInhibitor; }
 
     void connectSlot() { w.connectSlot(); }
     void findDevice(hid_device_info *info, int &result) { w.findDevice(info, result); }
