@@ -231,6 +231,7 @@ private slots:
         TransferRig rig{ZR8};
         QVERIFY(rig.writeImage(TransferRig::image(120000)));
         CloseSignalBridge bridge;
+        QVERIFY(bridge.isInstalled()); // else a raised signal ends the test program
         bridge.setWindow(rig.window.get());
         BoxAnswerer boxes;
         boxes.answer = QMessageBox::Yes;
@@ -269,6 +270,7 @@ private slots:
         QVERIFY(rig.writeImage(TransferRig::image(600)));
         rig.side().setFault(UnitTransferSide::Fault::WrongMd5);
         CloseSignalBridge bridge;
+        QVERIFY(bridge.isInstalled()); // else a raised signal ends the test program
         bridge.setWindow(rig.window.get());
         BoxAnswerer boxes;
 
