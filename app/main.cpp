@@ -1,3 +1,4 @@
+#include "closesignalbridge.h"
 #include "mainwindow.h"
 #include "updaterversion.h"
 
@@ -11,9 +12,12 @@ int main(int argc, char *argv[])
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     QApplication application(argc, argv);
+    // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
+    CloseSignalBridge signalBridge;
     int result;
     {
         MainWindow window;
+        signalBridge.setWindow(&window);
         window.setWindowTitle(UpdaterVersion::windowTitle());
         window.show();
         result = application.exec();

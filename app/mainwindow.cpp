@@ -2,11 +2,14 @@
 
 #include "applicationdirectory.h"
 #include "logdownloader.h"
+#include "sleepinhibitor.h"
 #include "ticksource.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -19,6 +22,7 @@ MainWindow::MainWindow(QWidget *parent)
     , firmwareFile(ApplicationDirectory::path() + QStringLiteral("/updater.sb"))
 {
     ui->setupUi(this);
+    sleepInhibitor = new SleepInhibitor(this);
 
     updateChecker = new UpdateChecker(nullptr);
     logDownloader = new LogDownloader(device, nullptr);
@@ -74,6 +78,41 @@ void MainWindow::dataCompleted(int type)
     emit needDataCompleted(type);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!flashing) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // One question at a time, however many close requests come in.
+    if (closeQuestionOpen) {
+        event->ignore();
+        return;
+    }
+    // Not one of the transfer's own boxes: the ticks go on acting under it.
+    closeQuestionOpen = true;
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, tr("Warning"),
+        tr("A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    closeQuestionOpen = false;
+    if (answer == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::setFlashing(bool on)
+{
+    if (on == flashing)
+        return;
+    flashing = on;
+    if (on)
+        sleepInhibitor->take();
+    else
+        sleepInhibitor->release();
+}
+
 void MainWindow::shutDown()
 {
     // A version read still waiting for the unit ends within its time-out.
@@ -82,6 +121,7 @@ void MainWindow::shutDown()
     // Stop the ticks first, so nothing touches the unit while it is closed.
     delete transferTimer;
     transferTimer = nullptr;
+    setFlashing(false);
 
     // The log downloader may be waiting for the unit: ask its thread to stop,
     // wait for it, and only then release what the downloader used.

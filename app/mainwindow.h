@@ -16,6 +16,8 @@ class Ui_MainWindow;
 class UpdateChecker;
 class LogDownloader;
 class TickSource;
+class SleepInhibitor;
+class QCloseEvent;
 class QThread;
 
 // The one window of the updater and the owner of its moving parts: the form,
@@ -32,6 +34,11 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+protected:
+    // While a unit is being flashed, closing asks first; otherwise it is
+    // immediate.
+    void closeEvent(QCloseEvent *event) override;
 
 signals:
     void needDownloadNewFirmware();
@@ -75,6 +82,10 @@ private:
     bool logDownloadRunning() const;
     void showTransferBox(bool critical, const QString &title, const QString &text);
     void endSendingWithError(const QString &text);
+    // From the written transfer request until the unit reports finished, or
+    // an error ends the transfer: system sleep is held off, and closing the
+    // window asks first.
+    void setFlashing(bool on);
 
     // Shutdown: log thread stopped and waited for, HID handles closed.
     void shutDown();
@@ -125,6 +136,9 @@ private:
     // Status nibble of the last report read while the unit installs: a 0xC,
     // 0x7 or 0xF that the unit repeats is acted on once.
     int lastInstallStatus = -1;
+    bool flashing = false;
+    bool closeQuestionOpen = false;
+    SleepInhibitor *sleepInhibitor = nullptr;
 
     // Log download: one download per run, one completion box.
 

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${QUILMO_BUILD_DIR:-$root/build}"
 
-packages=(cmake g++ make pkg-config qtbase5-dev libhidapi-dev xvfb xauth curl)
+packages=(cmake g++ make pkg-config qtbase5-dev libhidapi-dev xvfb xauth curl dbus dpkg-dev file imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -168,6 +168,7 @@ void MainWindow::startTransfer()
 
 void MainWindow::endSendingWithError(const QString &text)
 {
+    setFlashing(false);
     showTransferBox(true, tr("Error"), text);
     transferState = 0;
     transferFinished = 1;
@@ -183,10 +184,12 @@ void MainWindow::transferRequest(int, unsigned char *report)
     hid_device *const handles[2] = {device, secondDevice};
     for (int half = 0; half < halves; ++half) {
         if (hid_write(handles[half], report, HidReport::outputSize) == -1) {
+            setFlashing(false);
             showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
             transferFinished = 1;
         } else {
             requestSent = 1;
+            setFlashing(transferFinished == 0);
         }
     }
 }
@@ -240,6 +243,7 @@ void MainWindow::waitingApplyingUpdate(int, unsigned char *report)
     if (repeated)
         return;
     if (status == statusFinished) {
+        setFlashing(false);
         applyingUpdate = 0;
         ui->progressBarUpdate->setValue(100);
         ui->progressBarUpdate->setEnabled(false);
@@ -251,11 +255,13 @@ void MainWindow::waitingApplyingUpdate(int, unsigned char *report)
         QCoreApplication::quit();
     }
     if (status == statusWrongMd5) {
+        setFlashing(false);
         showTransferBox(true, tr("Error"),
                         tr("Transfer failed. Wrong md5.\nCheck the connections between PC and the unit and to try "
                            "the update again."));
     }
     if (status == statusUpdateFailed) {
+        setFlashing(false);
         showTransferBox(true, tr("Error"),
                         tr("Updating failed. Wrong file or some internal error.\nCheck the connections between PC "
                            "and the unit and to try the update again."));

@@ -3,6 +3,7 @@
 
 #include "logdownloader.h"
 #include "mainwindow.h"
+#include "sleepinhibitor.h"
 #include "ticksource.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
@@ -36,6 +37,10 @@ public:
     quint8 &headerOffset() { return w.headerOffset; }
     quint8 &dataOffset() { return w.dataOffset; }
     TickSource *&transferTimer() { return w.transferTimer; }
+    // From the written transfer request until the unit finishes or an error
+    // ends the transfer.
+    bool &flashing() { return w.flashing; }
+    SleepInhibitor *sleepInhibitor() { return w.sleepInhibitor; }
     qint32 &fakeProgressValue() { return w.fakeProgressValue; }
     qint32 &fakeProgressTicks() { return w.fakeProgressTicks; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
