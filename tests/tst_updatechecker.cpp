@@ -353,6 +353,7 @@ private slots:
             << QByteArray("ZR8ChangeLog=http://127.0.0.1/logs//zr8.txt\n") << false;
         QTest::newRow("nothing after host")
             << QByteArray("ZR8ChangeLog=http://127.0.0.1\n") << false;
+        QTest::newRow("no valid host") << QByteArray("ZR8ChangeLog=//,h/\n") << false;
         QTest::newRow("updater change log missing")
             << QByteArray("MainVer=12\nMainChangeLog=\n") << false;
     }
