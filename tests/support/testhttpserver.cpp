@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 QByteArray TestHttpServer::Request::header(const QByteArray &name) const
 {
     for (const Header &h : headers) {
@@ -55,6 +57,24 @@ TestHttpServer::Answer TestHttpServer::inChunks(const QByteArray &body, int chun
     a.body = body;
     a.chunkSize = chunkSize;
     a.chunkDelayMs = chunkDelayMs;
+    return a;
+}
+
+TestHttpServer::Answer TestHttpServer::withStatus(int code, const QByteArray &reason,
+                                                  const QByteArray &body)
+{
+    Answer a;
+    a.status = code;
+    a.reason = reason;
+    a.body = body;
+    return a;
+}
+
+TestHttpServer::Answer TestHttpServer::droppedAfter(const QByteArray &body, qint64 bytesSent)
+{
+    Answer a;
+    a.body = body;
+    a.dropAfter = bytesSent;
     return a;
 }
 
@@ -194,6 +214,11 @@ void TestHttpServer::respond(QTcpSocket *socket, const Answer &answer)
     head += "Connection: close\r\n\r\n";
     socket->write(head);
 
+    if (answer.dropAfter >= 0) {
+        socket->write(answer.body.left(int(answer.dropAfter)));
+        reset(socket);
+        return;
+    }
     if (answer.chunkSize <= 0) {
         socket->write(answer.body);
         finish(socket, answer);
@@ -222,4 +247,22 @@ void TestHttpServer::finish(QTcpSocket *socket, const Answer &answer)
 {
     if (!answer.holdOpen)
         socket->disconnectFromHost(); // after what is still buffered has gone out
+}
+
+void TestHttpServer::reset(QTcpSocket *socket)
+{
+    // What was written goes out first; then a zero linger time makes the
+    // close a reset, as a server that dies mid-answer gives.
+    QPointer<QTcpSocket> guard(socket);
+    auto cut = [guard] {
+        if (!guard || guard->bytesToWrite() > 0)
+            return;
+        const linger immediate{1, 0};
+        ::setsockopt(int(guard->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediate,
+                     sizeof immediate);
+        guard->abort();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, cut);
+    socket->flush();
+    cut();
 }
