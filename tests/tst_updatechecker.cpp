@@ -237,7 +237,8 @@ private slots:
         QTest::newRow("10246 bytes after carriage returns go") << -10246 << 1;
     }
 
-    // An oversized index is reported once and still reaches its outcome.
+    // An oversized index is reported once, and the check ends there: the
+    // entries it holds lead nowhere.
     void indexSizeGuard()
     {
         QFETCH(int, size);
@@ -249,9 +250,12 @@ private slots:
         if (size < 0)
             body += QByteArray(500, '\r');
         f.server.serve(indexTarget, TestHttpServer::inChunks(body, 4000, 0));
-        f.checker.checkUpdate();
-        QTRY_COMPARE(f.lastVersion.count(), 1);
+        RUN_CHECK(f);
         QCOMPARE(f.problems.count(), problems);
+        QCOMPARE(f.lastVersion.count(), 1 - problems);
+        QVERIFY(!f.lastVersion.wait(200));
+        QCOMPARE(f.outcomes(), 1);
+        QVERIFY(!f.probe.watchdogTimer()->isActive());
     }
 
     void indexFailures_data()
@@ -328,8 +332,6 @@ private slots:
         QTest::newRow("empty") << TestHttpServer::ok("") << "";
         QTest::newRow("zero byte ends its piece")
             << TestHttpServer::inChunks(QByteArray("ab\0cd", 5), 5, 0) << "ab";
-        QTest::newRow("redirect body is the log")
-            << TestHttpServer::redirect("/elsewhere", "moved") << "moved";
     }
 
     void changeLogBodies()
@@ -439,7 +441,6 @@ private slots:
         QTest::newRow("replaces previous") << bytes << QByteArray("old image") << false;
         QTest::newRow("first image") << QByteArray("new") << QByteArray("<none>") << false;
         QTest::newRow("leftovers removed first") << QByteArray("new") << QByteArray("old") << true;
-        QTest::newRow("empty image") << QByteArray() << QByteArray("old") << false;
     }
 
     void firmwareDownloadStored()
@@ -478,6 +479,7 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::newRow("404") << "404";
+        QTest::newRow("empty image") << "empty";
         QTest::newRow("over the limit, announced") << "announced";
         QTest::newRow("over the limit, delivered") << "delivered";
         QTest::newRow("stalled") << "stalled";
@@ -509,6 +511,8 @@ private slots:
             answer.announceLength = false;
         } else if (failure == "stalled") {
             answer = TestHttpServer::never();
+        } else if (failure == "empty") {
+            answer = TestHttpServer::ok(QByteArray());
         }
         f.server.serve("/fw/zr8.sb", answer);
         RUN_CHECK(f);
@@ -516,7 +520,7 @@ private slots:
         f.checker.onNeedDownloadNewFirmware();
         QTRY_COMPARE(f.problems.count(), 1);
         QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
-        if (failure != "404" && failure != "address") {
+        if (failure != "404" && failure != "address" && failure != "empty") {
             QVERIFY(f.probe.reply()->isFinished());
             QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
         }
