@@ -125,8 +125,10 @@ public:
     QString file(const QString &name) const { return folder_ + QLatin1Char('/') + name; }
 
     // Connect, and everything after it until the application quits; false
-    // when it has not quit within the time.
-    bool run(int timeoutMs = 20000)
+    // when it has not quit within the time. With settleMs the event loop
+    // goes on for that long after the quit, as it can while a run winds
+    // down, so that a check that carries on shows in its requests and boxes.
+    bool run(int settleMs = 0, int timeoutMs = 20000)
     {
         MessageBoxWatcher watcher;
         MainWindow window;
@@ -142,6 +144,8 @@ public:
         EventLoopLateness lateness;
         const bool quit = QuitCatcher::quits([&ui] { ui.connect_button->click(); }, timeoutMs);
         worstLatenessMs = lateness.worstMs();
+        if (settleMs > 0)
+            QTest::qWait(settleMs);
         for (const MessageBoxWatcher::Box &box : watcher.boxes())
             boxes << box.text;
         return quit;
@@ -326,6 +330,191 @@ private slots:
         const QStringList expected = prompted ? QStringList{connected, prompt, connectionProblem}
                                               : QStringList{connected, connectionProblem};
         VERIFY_FAILED_RUN(r, expected, 1, target == indexTarget ? 0 : 1, prompted ? 1 : 0);
+    }
+
+    // A trickle is a stall: with the watchdog at 400 ms the floor is 13
+    // bytes a period; a byte every 50 ms stays below it, 200 bytes every
+    // 50 ms are well above it.
+    void trickleFailsLikeAStall_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("bytesPer50ms"); // 0: nothing at all after the request
+        QTest::addColumn<bool>("fails");
+        for (const QByteArray &target : {indexTarget, changeLogTarget, imageTarget}) {
+            QTest::addRow("%s: silent", target.constData()) << target << 0 << true;
+            QTest::addRow("%s: a byte every 50 ms", target.constData()) << target << 1 << true;
+        }
+        QTest::addRow("%s: slow but steady", imageTarget.constData()) << imageTarget << 200 << false;
+    }
+
+    void trickleFailsLikeAStall()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(int, bytesPer50ms);
+        QFETCH(bool, fails);
+        TestAppDir dir;
+        WindowRun r(dir.path());
+        QVERIFY(r.putPreviousImages());
+        UpdateChecker::setWatchdogIntervalForTesting(400);
+        const QByteArray file = target == indexTarget ? r.index()
+                                : target == imageTarget ? newImage
+                                                        : QByteArray("Jog wheels respond faster.\n");
+        r.server.serve(target, bytesPer50ms == 0 ? TestHttpServer::never()
+                                                 : TestHttpServer::inChunks(file, bytesPer50ms, 50));
+
+        QVERIFY(r.run());
+        if (!fails) {
+            const QStringList expected{connected, prompt, installed};
+            QCOMPARE(r.shown(expected), expected);
+            QCOMPARE(readFile(r.file("updater.sb")), newImage);
+            return;
+        }
+        const bool prompted = target == imageTarget;
+        const QStringList expected = prompted ? QStringList{connected, prompt, connectionProblem}
+                                              : QStringList{connected, connectionProblem};
+        VERIFY_FAILED_RUN(r, expected, 1, target == indexTarget ? 0 : 1, prompted ? 1 : 0);
+    }
+
+    // The disk fills up while the new image is written: the image and its
+    // backup stay as they were. The same small disk takes an image that
+    // fits, and the previous image becomes the backup.
+    void backupKeptWhenTheDiskFills_data()
+    {
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("image fits") << 6000 << true;
+        QTest::newRow("disk fills up") << 300000 << false;
+    }
+
+    void backupKeptWhenTheDiskFills()
+    {
+        QFETCH(int, imageSize);
+        QFETCH(bool, fits);
+        ScratchMount disk(128 * 1024);
+        if (!disk.available())
+            QSKIP("needs root to mount a small filesystem");
+        WindowRun r(disk.path());
+        QVERIFY(r.putPreviousImages());
+        const QByteArray image = imageOf(imageSize);
+        r.server.serve(imageTarget, TestHttpServer::ok(image));
+
+        QVERIFY(r.run());
+        if (fits) {
+            const QStringList expected{connected, prompt, installed};
+            QCOMPARE(r.shown(expected), expected);
+            QCOMPARE(readFile(r.file("updater.sb")), image);
+            QCOMPARE(readFile(r.file("updater.sb.bkp")), currentImage);
+            QVERIFY(!QFile::exists(r.file("updater.sb.upd")));
+            return;
+        }
+        VERIFY_FAILED_RUN(r, (QStringList{connected, prompt, savingProblem}), 1, 1, 1);
+    }
+
+    // A folder that cannot be written to at all.
+    void readOnlyFolder()
+    {
+        ScratchMount disk(128 * 1024);
+        if (!disk.available())
+            QSKIP("needs root to mount a small filesystem");
+        WindowRun r(disk.path());
+        QVERIFY(r.putPreviousImages());
+        QVERIFY(disk.setReadOnly(true));
+
+        QVERIFY(r.run());
+        VERIFY_FAILED_RUN(r, (QStringList{connected, prompt, savingProblem}), 1, 1, 1);
+    }
+
+    // Index bodies that are too large or make no sense end the check with
+    // one box, and none of them holds the window up: the event loop is
+    // never more than a second late.
+    void indexBodies_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("exactly at the size limit") << QByteArray("limit") << false;
+        QTest::newRow("one byte over the size limit") << QByteArray("over") << true;
+        QTest::newRow("10 MB") << QByteArray("10MB") << true;
+        QTest::newRow("10,000 keys") << QByteArray("keys") << true;
+        QTest::newRow("only garbage") << QByteArray("garbage") << true;
+    }
+
+    void indexBodies()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, fails);
+        TestAppDir dir;
+        WindowRun r(dir.path());
+        QVERIFY(r.putPreviousImages());
+        // The entries come first: whatever follows cannot hide them.
+        QByteArray body = r.index("#");
+        if (kind == "limit" || kind == "over")
+            body += QByteArray(10245 - body.size() + (kind == "over" ? 1 : 0), 'x');
+        else if (kind == "10MB")
+            body += QByteArray(10 * 1024 * 1024, 'x');
+        else if (kind == "keys")
+            for (int i = 0; i < 10000; ++i)
+                body += "\nKey" + QByteArray::number(i) + "=" + QByteArray::number(i);
+        if (kind == "garbage") {
+            QRandomGenerator random(20261218);
+            body = QByteArray(8000, '\0');
+            for (char &c : body)
+                c = char(random.bounded(256));
+        }
+        r.server.serve(indexTarget, TestHttpServer::ok(body));
+
+        QVERIFY(r.run(300));
+        QVERIFY2(r.worstLatenessMs < 1000, qPrintable(QString::number(r.worstLatenessMs)));
+        if (!fails) {
+            const QStringList expected{connected, prompt, installed};
+            QCOMPARE(r.shown(expected), expected);
+            return;
+        }
+        VERIFY_FAILED_RUN(r, (QStringList{connected, connectionProblem}), 1, 0, 0);
+    }
+
+    // An index may name the image's SHA-256: an image that does not have it
+    // is never stored, let alone sent.
+    void imageCheckedAgainstTheIndex_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("outcome");
+        const QByteArray digest = QCryptographicHash::hash(newImage, QCryptographicHash::Sha256).toHex();
+        QByteArray other = digest;
+        other[0] = other[0] == '0' ? '1' : '0';
+        QTest::newRow("no digest") << QByteArray() << "installed";
+        QTest::newRow("empty digest") << QByteArray("ZR8Sha256=\n") << "installed";
+        QTest::newRow("the image's") << "ZR8Sha256=" + digest + "\n" << "installed";
+        QTest::newRow("the image's, upper case") << "ZR8Sha256=" + digest.toUpper() + "\n" << "installed";
+        QTest::newRow("another model's is not looked at")
+            << "ZR6Sha256=" + other + "\n" << "installed";
+        QTest::newRow("another image's") << "ZR8Sha256=" + other + "\n" << "mismatch";
+        QTest::newRow("63 characters") << "ZR8Sha256=" + digest.left(63) + "\n" << "malformed";
+        QTest::newRow("not hexadecimal") << "ZR8Sha256=" + QByteArray(64, 'z') + "\n" << "malformed";
+    }
+
+    void imageCheckedAgainstTheIndex()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, outcome);
+        TestAppDir dir;
+        WindowRun r(dir.path());
+        QVERIFY(r.putPreviousImages());
+        r.server.serve(indexTarget, TestHttpServer::ok(r.index(entry)));
+
+        QVERIFY(r.run());
+        if (outcome == "installed") {
+            const QStringList expected{connected, prompt, installed};
+            QCOMPARE(r.shown(expected), expected);
+            QCOMPARE(readFile(r.file("updater.sb")), newImage);
+            QCOMPARE(r.side->received(), newImage);
+        } else if (outcome == "mismatch") {
+            VERIFY_FAILED_RUN(r, (QStringList{connected, prompt,
+                                              savingProblem + QStringLiteral("\nThe downloaded image does not "
+                                                                             "match the update server's index.")}),
+                              1, 1, 1);
+        } else {
+            VERIFY_FAILED_RUN(r, (QStringList{connected, connectionProblem}), 1, 0, 0);
+        }
     }
 
     // The control: the same run against a server that answers well ends
