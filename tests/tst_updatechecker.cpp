@@ -282,6 +282,20 @@ private slots:
         QVERIFY(!f.probe.watchdogTimer()->isActive());
     }
 
+    // A compressed answer is unpacked by the network layer; its
+    // Content-Length counts the packed bytes, and it still counts as whole.
+    void compressedIndexCounts()
+    {
+        CheckerFixture f;
+        const QByteArray body = f.index("ZR8Ver=23\n");
+        TestHttpServer::Answer answer = TestHttpServer::ok(qCompress(body).mid(4)); // a zlib stream
+        answer.headers.append(TestHttpServer::Header("Content-Encoding", "deflate"));
+        f.server.serve(indexTarget, answer);
+        RUN_CHECK(f);
+        QCOMPARE(f.lastVersion.count(), 1);
+        QCOMPARE(f.problems.count(), 0);
+    }
+
     // Redirects are not followed: the answer's own (empty) body is the index.
     void indexRedirectNotFollowed()
     {
