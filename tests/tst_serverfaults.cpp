@@ -199,33 +199,41 @@ private slots:
     void serverReplyFault_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("announced"); // -1: no Content-Length
+        QTest::addColumn<bool>("chunked");
         QTest::addColumn<qint64>("received");
-        QTest::addColumn<bool>("mayBeEmpty");
-        QTest::addColumn<bool>("counts");
-        QTest::newRow("200, length matches") << 200 << qint64(10) << qint64(10) << false << true;
-        QTest::newRow("200, no length announced") << 200 << qint64(-1) << qint64(10) << false << true;
-        QTest::newRow("200, shorter than announced") << 200 << qint64(10) << qint64(9) << true << false;
-        QTest::newRow("200, longer than announced") << 200 << qint64(10) << qint64(11) << true << false;
-        QTest::newRow("200, empty where allowed") << 200 << qint64(0) << qint64(0) << true << true;
-        QTest::newRow("200, empty image") << 200 << qint64(0) << qint64(0) << false << false;
-        QTest::newRow("200, empty image, no length") << 200 << qint64(-1) << qint64(0) << false << false;
-        QTest::newRow("204") << 204 << qint64(-1) << qint64(0) << true << false;
-        QTest::newRow("206") << 206 << qint64(5) << qint64(5) << false << false;
-        QTest::newRow("301") << 301 << qint64(5) << qint64(5) << true << false;
-        QTest::newRow("302") << 302 << qint64(18) << qint64(18) << true << false;
-        QTest::newRow("304") << 304 << qint64(-1) << qint64(0) << true << false;
-        QTest::newRow("no status at all") << 0 << qint64(-1) << qint64(5) << true << false;
+        QTest::addColumn<bool>("textCounts");
+        QTest::addColumn<bool>("imageCounts");
+        QTest::newRow("200, length matches") << 200 << qint64(10) << false << qint64(10) << true << true;
+        QTest::newRow("200, chunked") << 200 << qint64(-1) << true << qint64(10) << true << true;
+        QTest::newRow("200, ends with the connection") << 200 << qint64(-1) << false << qint64(10) << true << false;
+        QTest::newRow("200, shorter than announced") << 200 << qint64(10) << false << qint64(9) << false << false;
+        QTest::newRow("200, longer than announced") << 200 << qint64(10) << false << qint64(11) << false << false;
+        QTest::newRow("200, empty") << 200 << qint64(0) << false << qint64(0) << true << false;
+        QTest::newRow("200, empty, chunked") << 200 << qint64(-1) << true << qint64(0) << true << false;
+        QTest::newRow("204") << 204 << qint64(-1) << false << qint64(0) << false << false;
+        QTest::newRow("206") << 206 << qint64(5) << false << qint64(5) << false << false;
+        QTest::newRow("301") << 301 << qint64(5) << false << qint64(5) << false << false;
+        QTest::newRow("302") << 302 << qint64(18) << false << qint64(18) << false << false;
+        QTest::newRow("304") << 304 << qint64(-1) << false << qint64(0) << false << false;
+        QTest::newRow("no status at all") << 0 << qint64(5) << false << qint64(5) << false << false;
     }
 
     void serverReplyFault()
     {
         QFETCH(int, status);
         QFETCH(qint64, announced);
+        QFETCH(bool, chunked);
         QFETCH(qint64, received);
-        QFETCH(bool, mayBeEmpty);
-        QFETCH(bool, counts);
-        QCOMPARE(ServerReply::fault(status, announced, received, mayBeEmpty).isEmpty(), counts);
+        QFETCH(bool, textCounts);
+        QFETCH(bool, imageCounts);
+        ServerReply::Received answer;
+        answer.httpStatus = status;
+        answer.announcedLength = announced;
+        answer.chunked = chunked;
+        answer.bytes = received;
+        QCOMPARE(ServerReply::fault(answer, ServerReply::Body::Text).isEmpty(), textCounts);
+        QCOMPARE(ServerReply::fault(answer, ServerReply::Body::Image).isEmpty(), imageCounts);
     }
 
     void imageDigest_data()
@@ -276,7 +284,7 @@ private slots:
         };
         TestHttpServer::Answer partial = TestHttpServer::withStatus(206, "Partial Content", QByteArray());
         partial.headers.append(TestHttpServer::Header("Content-Range", "bytes 0-99/6000"));
-        const QList<Fault> faults = {
+        QList<Fault> faults = {
             {"302 with a page", TestHttpServer::redirect("/elsewhere", "<html>Moved</html>"), ""},
             {"302 with the file", TestHttpServer::redirect("/elsewhere"), "file"},
             {"301", TestHttpServer::withStatus(301, "Moved Permanently", QByteArray()), "file"},
@@ -286,7 +294,9 @@ private slots:
             {"500", TestHttpServer::withStatus(500, "Internal Server Error", QByteArray()), "file"},
             {"shorter than its Content-Length", TestHttpServer::ok(QByteArray()), "half"},
             {"dropped mid-body", TestHttpServer::droppedAfter(QByteArray(), 0), "half"},
+            {"chunked, dropped mid-body", TestHttpServer::droppedAfter(QByteArray(), 0), "half"},
         };
+        faults.last().answer.chunkedEncoding = true;
         for (const QByteArray &target : {indexTarget, changeLogTarget, imageTarget}) {
             for (const Fault &fault : faults) {
                 QTest::addRow("%s: %s", target.constData(), fault.name)
@@ -297,6 +307,15 @@ private slots:
             << imageTarget << TestHttpServer::redirect(imageTarget) << QByteArray();
         QTest::addRow("%s: empty 200", imageTarget.constData())
             << imageTarget << TestHttpServer::ok(QByteArray()) << QByteArray();
+        // An image that just stops with its connection may be cut short,
+        // however it ends.
+        TestHttpServer::Answer unframed = TestHttpServer::ok(QByteArray());
+        unframed.announceLength = false;
+        QTest::addRow("%s: no length announced", imageTarget.constData())
+            << imageTarget << unframed << QByteArray("file");
+        unframed.dropAfter = 0;
+        QTest::addRow("%s: no length announced, dropped mid-body", imageTarget.constData())
+            << imageTarget << unframed << QByteArray("half");
     }
 
     void onlyAWholeOkAnswerCounts()
@@ -519,11 +538,27 @@ private slots:
 
     // The control: the same run against a server that answers well ends
     // with the image stored and sent, the previous one as its backup.
+    void aWholeOkAnswerIsInstalled_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("Content-Length") << false;
+        QTest::newRow("chunked") << true;
+    }
+
     void aWholeOkAnswerIsInstalled()
     {
+        QFETCH(bool, chunked);
         TestAppDir dir;
         WindowRun r(dir.path());
         QVERIFY(r.putPreviousImages());
+        for (const QByteArray &target : {indexTarget, changeLogTarget, imageTarget}) {
+            TestHttpServer::Answer answer = TestHttpServer::ok(
+                target == indexTarget ? r.index()
+                : target == imageTarget ? newImage
+                                        : QByteArray("Jog wheels respond faster.\n"));
+            answer.chunkedEncoding = chunked;
+            r.server.serve(target, answer);
+        }
         QVERIFY(r.run());
         const QStringList expected{connected, prompt, installed};
         QCOMPARE(r.shown(expected), expected);

@@ -2,14 +2,16 @@
 
 namespace ServerReply {
 
-QString fault(int httpStatus, qint64 announcedLength, qint64 received, bool mayBeEmpty)
+QString fault(const Received &answer, Body body)
 {
-    if (httpStatus != 200)
-        return QStringLiteral("HTTP status %1 where only 200 counts").arg(httpStatus);
-    if (announcedLength >= 0 && received != announcedLength)
-        return QStringLiteral("%1 bytes received of %2 announced").arg(received).arg(announcedLength);
-    if (received == 0 && !mayBeEmpty)
-        return QStringLiteral("empty body");
+    if (answer.httpStatus != 200)
+        return QStringLiteral("HTTP status %1 where only 200 counts").arg(answer.httpStatus);
+    if (answer.announcedLength >= 0 && answer.bytes != answer.announcedLength)
+        return QStringLiteral("%1 bytes received of %2 announced").arg(answer.bytes).arg(answer.announcedLength);
+    if (body == Body::Image && answer.bytes == 0)
+        return QStringLiteral("empty image");
+    if (body == Body::Image && answer.announcedLength < 0 && !answer.chunked)
+        return QStringLiteral("image without a length or chunked encoding");
     return QString();
 }
 

@@ -203,14 +203,17 @@ void UpdateChecker::onDataReadProgress(qint64 done, qint64 total)
     emit downloadProgress(DownloadProgress::percent(done, total));
 }
 
-QString UpdateChecker::replyFault(bool mayBeEmpty) const
+QString UpdateChecker::replyFault(bool image) const
 {
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
+    ServerReply::Received answer;
+    answer.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    return ServerReply::fault(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                              announced.isValid() ? announced.toLongLong() : -1, bodyBytes,
-                              mayBeEmpty);
+    answer.announcedLength = announced.isValid() ? announced.toLongLong() : -1;
+    answer.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    answer.bytes = bodyBytes;
+    return ServerReply::fault(answer, image ? ServerReply::Body::Image : ServerReply::Body::Text);
 }
 
 void UpdateChecker::httpReadyRead()
@@ -236,7 +239,7 @@ void UpdateChecker::replyFinished()
         return;
     // An empty index counts as delivered: it is reported as one without
     // the entries the check needs.
-    const QString fault = replyFault(true);
+    const QString fault = replyFault(false);
     if (!fault.isEmpty()) {
         qErrnoWarning("Error by download info file");
         reportProblem(QLatin1String(connectionProblem), noDetail());
@@ -334,7 +337,7 @@ void UpdateChecker::finishChangeLog(bool mainChangeLog)
     changeLogBytes.clear();
 
     // An empty change log is announced as one.
-    const QString fault = replyFault(true);
+    const QString fault = replyFault(false);
     if (fault.isEmpty()) {
         // The prompt runs inside the emission and an accepted one starts the
         // firmware download, which stores its own reply: release ours first.
@@ -391,8 +394,9 @@ void UpdateChecker::replyFinishedOnDone()
         httpReadyRead2();
     if (problemReported)
         return;
-    // An empty image is no image: it would be sent to the unit as one.
-    const QString fault = replyFault(false);
+    // An empty image, or one that may have been cut short, is no image: it
+    // would be sent to the unit as one.
+    const QString fault = replyFault(true);
     if (!fault.isEmpty()) {
         qErrnoWarning("UpdateChecker::onDone");
         reportProblem(QLatin1String(connectionProblem), noDetail());

@@ -94,9 +94,9 @@ private:
     void reportProblem(const QString &msg, const QString &msg2);
     void restartWatchdog();
     // Why the finished reply does not count as the file asked for (a network
-    // error, a status other than 200, a body shorter than announced, an
-    // empty one where that is not allowed); empty when it counts.
-    QString replyFault(bool mayBeEmpty) const;
+    // error, a status other than 200, a body shorter than announced; for an
+    // image also an empty or unframed body); empty when it counts.
+    QString replyFault(bool image) const;
 
     QTimer *watchdogTimer;
     QString mainVersion;

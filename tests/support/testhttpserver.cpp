@@ -196,8 +196,26 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
     respond(socket, answer);
 }
 
-void TestHttpServer::respond(QTcpSocket *socket, const Answer &answer)
+namespace {
+QByteArray chunked(const QByteArray &body)
 {
+    QByteArray wire;
+    for (int offset = 0; offset < body.size(); offset += 1000) {
+        const QByteArray piece = body.mid(offset, 1000);
+        wire += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    return wire + "0\r\n\r\n";
+}
+} // namespace
+
+void TestHttpServer::respond(QTcpSocket *socket, const Answer &scripted)
+{
+    Answer answer = scripted;
+    if (answer.chunkedEncoding) {
+        answer.body = chunked(answer.body);
+        answer.announceLength = false;
+        answer.headers.append(Header("Transfer-Encoding", "chunked"));
+    }
     if (answer.drop) {
         socket->abort();
         return;

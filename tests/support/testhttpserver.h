@@ -58,6 +58,10 @@ public:
         // the connection is reset (the announced length stays the whole
         // body's).
         qint64 dropAfter = -1;
+        // true: "Transfer-Encoding: chunked" in place of a Content-Length;
+        // the body goes out in chunks of up to 1000 bytes and a last, empty
+        // one. dropAfter and chunkSize then count the encoded bytes.
+        bool chunkedEncoding = false;
     };
 
     static Answer ok(const QByteArray &body);
