@@ -482,6 +482,7 @@ private slots:
         r.server.serve(indexTarget, TestHttpServer::ok(body));
 
         QVERIFY(r.run(300));
+        qInfo("worst lateness of the event loop: %lld ms", r.worstLatenessMs);
         QVERIFY2(r.worstLatenessMs < 1000, qPrintable(QString::number(r.worstLatenessMs)));
         if (!fails) {
             const QStringList expected{connected, prompt, installed};
