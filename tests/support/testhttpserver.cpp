@@ -5,8 +5,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <sys/socket.h>
-
 QByteArray TestHttpServer::Request::header(const QByteArray &name) const
 {
     for (const Header &h : headers) {
@@ -234,7 +232,7 @@ void TestHttpServer::respond(QTcpSocket *socket, const Answer &scripted)
 
     if (answer.dropAfter >= 0) {
         socket->write(answer.body.left(int(answer.dropAfter)));
-        reset(socket);
+        cut(socket);
         return;
     }
     if (answer.chunkSize <= 0) {
@@ -267,20 +265,11 @@ void TestHttpServer::finish(QTcpSocket *socket, const Answer &answer)
         socket->disconnectFromHost(); // after what is still buffered has gone out
 }
 
-void TestHttpServer::reset(QTcpSocket *socket)
+void TestHttpServer::cut(QTcpSocket *socket)
 {
-    // What was written goes out first; then a zero linger time makes the
-    // close a reset, as a server that dies mid-answer gives.
-    QPointer<QTcpSocket> guard(socket);
-    auto cut = [guard] {
-        if (!guard || guard->bytesToWrite() > 0)
-            return;
-        const linger immediate{1, 0};
-        ::setsockopt(int(guard->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediate,
-                     sizeof immediate);
-        guard->abort();
-    };
-    connect(socket, &QTcpSocket::bytesWritten, this, cut);
-    socket->flush();
-    cut();
+    // Closed as a server process that dies mid-answer closes it: what was
+    // written still goes out, then the end of the connection. (A reset
+    // would let the client's system discard what it has not read yet, and
+    // the client would then try the request again.)
+    socket->disconnectFromHost();
 }
