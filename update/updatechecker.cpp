@@ -203,7 +203,7 @@ void UpdateChecker::onDataReadProgress(qint64 done, qint64 total)
     emit downloadProgress(DownloadProgress::percent(done, total));
 }
 
-QString UpdateChecker::replyFault(bool image) const
+QString UpdateChecker::replyFault(ServerReply::Body body) const
 {
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
@@ -213,7 +213,7 @@ QString UpdateChecker::replyFault(bool image) const
     answer.announcedLength = announced.isValid() ? announced.toLongLong() : -1;
     answer.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     answer.bytes = bodyBytes;
-    return ServerReply::fault(answer, image ? ServerReply::Body::Image : ServerReply::Body::Text);
+    return ServerReply::fault(answer, body);
 }
 
 void UpdateChecker::httpReadyRead()
@@ -239,7 +239,7 @@ void UpdateChecker::replyFinished()
         return;
     // An empty index counts as delivered: it is reported as one without
     // the entries the check needs.
-    const QString fault = replyFault(false);
+    const QString fault = replyFault(ServerReply::Body::Text);
     if (!fault.isEmpty()) {
         qErrnoWarning("Error by download info file");
         reportProblem(QLatin1String(connectionProblem), noDetail());
@@ -337,7 +337,7 @@ void UpdateChecker::finishChangeLog(bool mainChangeLog)
     changeLogBytes.clear();
 
     // An empty change log is announced as one.
-    const QString fault = replyFault(false);
+    const QString fault = replyFault(ServerReply::Body::Text);
     if (fault.isEmpty()) {
         // The prompt runs inside the emission and an accepted one starts the
         // firmware download, which stores its own reply: release ours first.
@@ -396,7 +396,7 @@ void UpdateChecker::replyFinishedOnDone()
         return;
     // An empty image, or one that may have been cut short, is no image: it
     // would be sent to the unit as one.
-    const QString fault = replyFault(true);
+    const QString fault = replyFault(ServerReply::Body::Image);
     if (!fault.isEmpty()) {
         qErrnoWarning("UpdateChecker::onDone");
         reportProblem(QLatin1String(connectionProblem), noDetail());

@@ -2,6 +2,7 @@
 #define UPDATECHECKER_H
 
 #include "imagedigest.h"
+#include "serverreply.h"
 #include "unittype.h"
 
 #include <QByteArray>
@@ -96,7 +97,7 @@ private:
     // Why the finished reply does not count as the file asked for (a network
     // error, a status other than 200, a body shorter than announced; for an
     // image also an empty or unframed body); empty when it counts.
-    QString replyFault(bool image) const;
+    QString replyFault(ServerReply::Body body) const;
 
     QTimer *watchdogTimer;
     QString mainVersion;
