@@ -390,6 +390,34 @@ private slots:
         QVERIFY(!f.probe.watchdogTimer()->isActive());
     }
 
+    // The updater's change log counts only as a 200 with its whole body,
+    // as the firmware's does.
+    void updaterChangeLogMustBeWhole_data()
+    {
+        QTest::addColumn<TestHttpServer::Answer>("answer");
+        QTest::addColumn<bool>("announced");
+        TestHttpServer::Answer shortBody = TestHttpServer::ok("Faster start");
+        shortBody.announcedLength = 100;
+        QTest::newRow("200") << TestHttpServer::ok("Faster start") << true;
+        QTest::newRow("302 with a body") << TestHttpServer::redirect("/elsewhere", "<html>Moved</html>") << false;
+        QTest::newRow("206") << TestHttpServer::withStatus(206, "Partial Content", "Faster") << false;
+        QTest::newRow("shorter than its Content-Length") << shortBody << false;
+    }
+
+    void updaterChangeLogMustBeWhole()
+    {
+        QFETCH(TestHttpServer::Answer, answer);
+        QFETCH(bool, announced);
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index("MainVer=12\n")));
+        f.server.serve("/logs/main.txt", answer);
+        RUN_CHECK(f);
+        QCOMPARE(f.outcomes(), 1);
+        QCOMPARE(f.newUpdater.count(), announced ? 1 : 0);
+        QCOMPARE(f.problems.count(), announced ? 0 : 1);
+        QCOMPARE(f.errors.count(), announced ? 0 : 1);
+    }
+
     // A secure address is fetched over TLS at its own host, port and path;
     // against a plain server the handshake fails and is reported.
     void secureAddressStaysSecure()
