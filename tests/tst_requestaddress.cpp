@@ -35,7 +35,15 @@ private slots:
         QTest::newRow("empty") << "" << false << "" << "";
         QTest::newRow("second double slash in path")
             << "http://h.test/a//b" << false << "" << "";
-        QTest::newRow("triple slash") << "http:///f" << true << "http:///f" << "/f";
+        QTest::newRow("IPv6 host with port")
+            << "http://[::1]:8765/f" << true << "http://[::1]:8765/f" << "/f";
+        // Whatever passes the cutting must still name a host a request can
+        // go to.
+        QTest::newRow("no host") << "http:///f" << false << "" << "";
+        QTest::newRow("comma host") << "//,h/" << false << "" << "";
+        QTest::newRow("blank in host") << "http://h test/f" << false << "" << "";
+        QTest::newRow("port out of range") << "http://h.test:99999/f" << false << "" << "";
+        QTest::newRow("port only") << "http://:8765/f" << false << "" << "";
     }
 
     void resolve()

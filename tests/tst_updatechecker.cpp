@@ -237,7 +237,8 @@ private slots:
         QTest::newRow("10246 bytes after carriage returns go") << -10246 << 1;
     }
 
-    // An oversized index is reported once and still reaches its outcome.
+    // An oversized index is reported once, and the check ends there: the
+    // entries it holds lead nowhere.
     void indexSizeGuard()
     {
         QFETCH(int, size);
@@ -249,9 +250,12 @@ private slots:
         if (size < 0)
             body += QByteArray(500, '\r');
         f.server.serve(indexTarget, TestHttpServer::inChunks(body, 4000, 0));
-        f.checker.checkUpdate();
-        QTRY_COMPARE(f.lastVersion.count(), 1);
+        RUN_CHECK(f);
         QCOMPARE(f.problems.count(), problems);
+        QCOMPARE(f.lastVersion.count(), 1 - problems);
+        QVERIFY(!f.lastVersion.wait(200));
+        QCOMPARE(f.outcomes(), 1);
+        QVERIFY(!f.probe.watchdogTimer()->isActive());
     }
 
     void indexFailures_data()
@@ -276,6 +280,20 @@ private slots:
         QCOMPARE(f.problems.count(), 1);
         QCOMPARE(f.outcomes(), 1);
         QVERIFY(!f.probe.watchdogTimer()->isActive());
+    }
+
+    // A compressed answer is unpacked by the network layer; its
+    // Content-Length counts the packed bytes, and it still counts as whole.
+    void compressedIndexCounts()
+    {
+        CheckerFixture f;
+        const QByteArray body = f.index("ZR8Ver=23\n");
+        TestHttpServer::Answer answer = TestHttpServer::ok(qCompress(body).mid(4)); // a zlib stream
+        answer.headers.append(TestHttpServer::Header("Content-Encoding", "deflate"));
+        f.server.serve(indexTarget, answer);
+        RUN_CHECK(f);
+        QCOMPARE(f.lastVersion.count(), 1);
+        QCOMPARE(f.problems.count(), 0);
     }
 
     // Redirects are not followed: the answer's own (empty) body is the index.
@@ -328,8 +346,6 @@ private slots:
         QTest::newRow("empty") << TestHttpServer::ok("") << "";
         QTest::newRow("zero byte ends its piece")
             << TestHttpServer::inChunks(QByteArray("ab\0cd", 5), 5, 0) << "ab";
-        QTest::newRow("redirect body is the log")
-            << TestHttpServer::redirect("/elsewhere", "moved") << "moved";
     }
 
     void changeLogBodies()
@@ -353,6 +369,7 @@ private slots:
             << QByteArray("ZR8ChangeLog=http://127.0.0.1/logs//zr8.txt\n") << false;
         QTest::newRow("nothing after host")
             << QByteArray("ZR8ChangeLog=http://127.0.0.1\n") << false;
+        QTest::newRow("no valid host") << QByteArray("ZR8ChangeLog=//,h/\n") << false;
         QTest::newRow("updater change log missing")
             << QByteArray("MainVer=12\nMainChangeLog=\n") << false;
     }
@@ -371,6 +388,34 @@ private slots:
         if (requested)
             QVERIFY(f.errors.first().first().toString().contains(QLatin1String("Not Found")));
         QVERIFY(!f.probe.watchdogTimer()->isActive());
+    }
+
+    // The updater's change log counts only as a 200 with its whole body,
+    // as the firmware's does.
+    void updaterChangeLogMustBeWhole_data()
+    {
+        QTest::addColumn<TestHttpServer::Answer>("answer");
+        QTest::addColumn<bool>("announced");
+        TestHttpServer::Answer shortBody = TestHttpServer::ok("Faster start");
+        shortBody.announcedLength = 100;
+        QTest::newRow("200") << TestHttpServer::ok("Faster start") << true;
+        QTest::newRow("302 with a body") << TestHttpServer::redirect("/elsewhere", "<html>Moved</html>") << false;
+        QTest::newRow("206") << TestHttpServer::withStatus(206, "Partial Content", "Faster") << false;
+        QTest::newRow("shorter than its Content-Length") << shortBody << false;
+    }
+
+    void updaterChangeLogMustBeWhole()
+    {
+        QFETCH(TestHttpServer::Answer, answer);
+        QFETCH(bool, announced);
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index("MainVer=12\n")));
+        f.server.serve("/logs/main.txt", answer);
+        RUN_CHECK(f);
+        QCOMPARE(f.outcomes(), 1);
+        QCOMPARE(f.newUpdater.count(), announced ? 1 : 0);
+        QCOMPARE(f.problems.count(), announced ? 0 : 1);
+        QCOMPARE(f.errors.count(), announced ? 0 : 1);
     }
 
     // A secure address is fetched over TLS at its own host, port and path;
@@ -438,7 +483,6 @@ private slots:
         QTest::newRow("replaces previous") << bytes << QByteArray("old image") << false;
         QTest::newRow("first image") << QByteArray("new") << QByteArray("<none>") << false;
         QTest::newRow("leftovers removed first") << QByteArray("new") << QByteArray("old") << true;
-        QTest::newRow("empty image") << QByteArray() << QByteArray("old") << false;
     }
 
     void firmwareDownloadStored()
@@ -477,6 +521,7 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::newRow("404") << "404";
+        QTest::newRow("empty image") << "empty";
         QTest::newRow("over the limit, announced") << "announced";
         QTest::newRow("over the limit, delivered") << "delivered";
         QTest::newRow("stalled") << "stalled";
@@ -508,6 +553,8 @@ private slots:
             answer.announceLength = false;
         } else if (failure == "stalled") {
             answer = TestHttpServer::never();
+        } else if (failure == "empty") {
+            answer = TestHttpServer::ok(QByteArray());
         }
         f.server.serve("/fw/zr8.sb", answer);
         RUN_CHECK(f);
@@ -515,7 +562,7 @@ private slots:
         f.checker.onNeedDownloadNewFirmware();
         QTRY_COMPARE(f.problems.count(), 1);
         QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
-        if (failure != "404" && failure != "address") {
+        if (failure != "404" && failure != "address" && failure != "empty") {
             QVERIFY(f.probe.reply()->isFinished());
             QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
         }

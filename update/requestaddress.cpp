@@ -20,10 +20,15 @@ Outcome resolve(const QString &stored)
 
     // A secure address stays secure; every other scheme, and none, is HTTP.
     const bool secure = schemePart.compare(QLatin1String("https:"), Qt::CaseInsensitive) == 0;
-    outcome.path = stored.mid(hostEnd);
-    outcome.url = QUrl((secure ? QStringLiteral("https://") : QStringLiteral("http://")) + host
-                           + outcome.path,
-                       QUrl::TolerantMode);
+    const QString path = stored.mid(hostEnd);
+    const QUrl url((secure ? QStringLiteral("https://") : QStringLiteral("http://")) + host + path,
+                   QUrl::TolerantMode);
+    // The cutting takes any text for a host; only one that makes a valid URL
+    // with a host can be asked for anything.
+    if (!url.isValid() || url.host().isEmpty())
+        return outcome;
+    outcome.path = path;
+    outcome.url = url;
     outcome.accepted = true;
     return outcome;
 }

@@ -18,8 +18,9 @@ struct Outcome {
     QString path;
 };
 
-// An address is accepted when it holds exactly one "//" and something after
-// the host; the part before "//" only chooses between HTTP and HTTPS.
+// An address is accepted when it holds exactly one "//", something after
+// the host, and the host and path make a valid URL with a non-empty host;
+// the part before "//" only chooses between HTTP and HTTPS.
 Outcome resolve(const QString &stored);
 
 // The address of an updater build, as the system's handler for web

@@ -2,7 +2,9 @@
 
 #include "applicationdirectory.h"
 #include "downloadprogress.h"
+#include "firmwarestore.h"
 #include "requestaddress.h"
+#include "serverreply.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
 #include "versionindex.h"
@@ -50,6 +52,13 @@ int watchdogInterval()
     return interval > 0 ? interval : watchdogIntervalMs;
 }
 
+// The bytes a request must bring per watchdog period, in proportion to the
+// period: the same rate whatever the period.
+qint64 progressFloor()
+{
+    return qMax<qint64>(1, minBytesPerWatchdogPeriod * watchdogInterval() / watchdogIntervalMs);
+}
+
 bool openWebAddress(const QUrl &url)
 {
     const UpdateChecker::OpenUrlHandler &handler = openUrlOverride();
@@ -61,16 +70,6 @@ bool openWebAddress(const QUrl &url)
 QString noDetail()
 {
     return QStringLiteral("");
-}
-
-bool writeWhole(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(data) == data.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -135,6 +134,8 @@ void UpdateChecker::startRequest(const QUrl &url, Handler done, Handler read)
     QNetworkRequest request(url);
     request.setRawHeader(userAgentHeader, userAgent);
     reply = manager.get(request);
+    bodyBytes = 0;
+    progressMark = 0;
     connect(reply, &QNetworkReply::finished, this, done);
     connect(reply, &QNetworkReply::readyRead, this, read);
     connect(reply, &QNetworkReply::downloadProgress, this, &UpdateChecker::onDataReadProgress);
@@ -189,7 +190,12 @@ void UpdateChecker::exitSlot()
 
 void UpdateChecker::onDataReadProgress(qint64 done, qint64 total)
 {
-    restartWatchdog();
+    // Only progress worth the name keeps the watchdog away: a trickle below
+    // the floor lets it fire as for a silent server.
+    if (done - progressMark >= progressFloor()) {
+        progressMark = done;
+        restartWatchdog();
+    }
     if (DownloadProgress::exceedsLimit(done, total)) {
         downloadError();
         return;
@@ -197,25 +203,48 @@ void UpdateChecker::onDataReadProgress(qint64 done, qint64 total)
     emit downloadProgress(DownloadProgress::percent(done, total));
 }
 
+QString UpdateChecker::replyFault(ServerReply::Body body) const
+{
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    ServerReply::Received answer;
+    answer.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    answer.announcedLength = announced.isValid() ? announced.toLongLong() : -1;
+    answer.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    answer.bytes = bodyBytes;
+    return ServerReply::fault(answer, body);
+}
+
 void UpdateChecker::httpReadyRead()
 {
     if (!withinDownloadLimit(indexData.size()))
         return;
-    indexData += VersionIndex::withoutCarriageReturns(reply->readAll());
+    const QByteArray chunk = reply->readAll();
+    bodyBytes += chunk.size();
+    indexData += VersionIndex::withoutCarriageReturns(chunk);
+    // An oversized index ends the check at once: there is no use in the
+    // rest of it, however much a server would send.
+    if (indexData.size() > maxIndexSize)
+        exitSlot();
 }
 
 void UpdateChecker::replyFinished()
 {
     watchdogTimer->stop();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (problemReported)
+        return;
+    httpReadyRead(); // whatever is still unread
+    if (problemReported)
+        return;
+    // An empty index counts as delivered: it is reported as one without
+    // the entries the check needs.
+    const QString fault = replyFault(ServerReply::Body::Text);
+    if (!fault.isEmpty()) {
         qErrnoWarning("Error by download info file");
         reportProblem(QLatin1String(connectionProblem), noDetail());
         return;
     }
-
-    // An oversized index is reported, and still read to its outcome.
-    if (indexData.size() > maxIndexSize)
-        exitSlot();
 
     const QMap<QString, QString> entries = VersionIndex::parse(indexData);
     if (!VersionIndex::knowsUnitType(unitType))
@@ -228,10 +257,18 @@ void UpdateChecker::replyFinished()
     mainVersion = entries.value(QLatin1String(mainVersionKey));
     mainChangeLogUrl = entries.value(QLatin1String(mainChangeLogKey));
     mainBinUrl = entries.value(QLatin1String(mainBinKey));
+    firmwareDigest = ImageDigest::parse(entries.value(model + QLatin1String(sha256Suffix)));
 
     if (firmwareVersion.isEmpty() || firmwareUrl.isEmpty() || changeLogUrl.isEmpty()
         || mainBinUrl.isEmpty() || mainVersion.isEmpty()) {
         qErrnoWarning("Can't find info about version and binary file");
+        reportProblem(QLatin1String(connectionProblem), noDetail());
+        return;
+    }
+    // An index that names a digest it cannot spell is not trusted with the
+    // image either.
+    if (!firmwareDigest.valid) {
+        qErrnoWarning("Image digest in the version index is not 64 hexadecimal characters");
         reportProblem(QLatin1String(connectionProblem), noDetail());
         return;
     }
@@ -257,6 +294,8 @@ void UpdateChecker::replyFinished()
 
 void UpdateChecker::downloadChangeLog()
 {
+    if (problemReported)
+        return;
     changeLogBytes.clear();
     requestStoredAddress(changeLogUrl, &UpdateChecker::downloadChangeLogDone,
                          &UpdateChecker::httpReadyRead3);
@@ -264,6 +303,8 @@ void UpdateChecker::downloadChangeLog()
 
 void UpdateChecker::downloadMainChangeLog()
 {
+    if (problemReported)
+        return;
     changeLogBytes.clear();
     requestStoredAddress(mainChangeLogUrl, &UpdateChecker::downloadMainChangeLogDone,
                          &UpdateChecker::httpReadyRead3);
@@ -274,6 +315,7 @@ void UpdateChecker::httpReadyRead3()
     if (!withinDownloadLimit(changeLogBytes.size()))
         return;
     QByteArray chunk = reply->readAll();
+    bodyBytes += chunk.size();
     const int zero = chunk.indexOf('\0');
     if (zero >= 0)
         chunk.truncate(zero);
@@ -286,10 +328,17 @@ void UpdateChecker::downloadMainChangeLogDone() { finishChangeLog(true); }
 void UpdateChecker::finishChangeLog(bool mainChangeLog)
 {
     watchdogTimer->stop();
+    if (problemReported)
+        return;
+    httpReadyRead3();
+    if (problemReported)
+        return;
     changeLogText += QString::fromUtf8(changeLogBytes);
     changeLogBytes.clear();
 
-    if (reply->error() == QNetworkReply::NoError) {
+    // An empty change log is announced as one.
+    const QString fault = replyFault(ServerReply::Body::Text);
+    if (fault.isEmpty()) {
         // The prompt runs inside the emission and an accepted one starts the
         // firmware download, which stores its own reply: release ours first.
         reply->deleteLater();
@@ -307,11 +356,13 @@ void UpdateChecker::finishChangeLog(bool mainChangeLog)
                                 : "UpdateChecker::downloadChangeLogDone");
     reportProblem(QLatin1String(connectionProblem), noDetail());
     qErrnoWarning("Error by download update file");
-    emit checkversionError(reply->errorString());
+    emit checkversionError(fault);
 }
 
 void UpdateChecker::onNeedDownloadNewFirmware()
 {
+    if (problemReported)
+        return;
     firmwareData.clear();
     requestStoredAddress(firmwareUrl, &UpdateChecker::replyFinishedOnDone,
                          &UpdateChecker::httpReadyRead2);
@@ -331,53 +382,51 @@ void UpdateChecker::httpReadyRead2()
     firmwareData.resize(kept + static_cast<int>(available));
     const qint64 read = reply->read(firmwareData.data() + kept, available);
     firmwareData.resize(kept + static_cast<int>(qMax<qint64>(read, 0)));
+    bodyBytes += qMax<qint64>(read, 0);
 }
 
 void UpdateChecker::replyFinishedOnDone()
 {
     watchdogTimer->stop();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (problemReported)
+        return;
+    if (reply->bytesAvailable() > 0)
+        httpReadyRead2();
+    if (problemReported)
+        return;
+    // An empty image, or one that may have been cut short, is no image: it
+    // would be sent to the unit as one.
+    const QString fault = replyFault(ServerReply::Body::Image);
+    if (!fault.isEmpty()) {
         qErrnoWarning("UpdateChecker::onDone");
         reportProblem(QLatin1String(connectionProblem), noDetail());
         qErrnoWarning("Error by download update file");
-        emit checkversionError(reply->errorString());
+        emit checkversionError(fault);
         return;
     }
 
-    const QString image = ApplicationDirectory::path() + QLatin1Char('/')
-                          + QLatin1String(firmwareFileName);
-    const QString temporary = image + QLatin1String(temporarySuffix);
-    const QString backup = image + QLatin1String(backupSuffix);
+    // Checked before anything is written: an image that is not the one the
+    // index names never reaches the folder, let alone the unit.
+    if (!ImageDigest::matches(firmwareData, firmwareDigest)) {
+        qErrnoWarning("The downloaded image does not match the digest of the version index");
+        reportProblem(QLatin1String(savingProblem),
+                      QLatin1String(savingAdvice) + QLatin1Char('\n') + QLatin1String(imageMismatch));
+        return;
+    }
 
-    if (QFile::exists(temporary))
-        QFile::remove(temporary);
-    if (QFile::exists(backup))
-        QFile::remove(backup);
-
-    // The current image is moved aside only once the new one is on disk in
-    // full; a failed saving leaves it in place.
-    if (!writeWhole(temporary, firmwareData)) {
-        QFile::remove(temporary);
+    switch (FirmwareStore::store(ApplicationDirectory::path(), firmwareData)) {
+    case FirmwareStore::Result::Stored:
+        break;
+    case FirmwareStore::Result::NotWritten:
+    case FirmwareStore::Result::NotMoved:
         reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
         qErrnoWarning(savingProblem);
         return;
-    }
-
-    // Either move failing would leave the previous image under the name the
-    // transfer reads while a new one is announced: put things back and say so.
-    const bool hadImage = QFile::exists(image);
-    if ((hadImage && !QFile::rename(image, backup)) || !QFile::rename(temporary, image)) {
-        if (hadImage && !QFile::exists(image))
-            QFile::rename(backup, image);
-        QFile::remove(temporary);
-        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
-        qErrnoWarning(savingProblem);
-        return;
-    }
-    if (!QFile::exists(image)) {
+    case FirmwareStore::Result::NotFound:
         reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
         qErrnoWarning("Error not found update file");
         emit checkversionError(reply->errorString());
+        return;
     }
 
     reply->deleteLater();
@@ -389,6 +438,8 @@ void UpdateChecker::replyFinishedOnDone()
 
 void UpdateChecker::onNeedDownloadNewMainFirmware()
 {
+    if (problemReported)
+        return;
     // Only a web address goes to the system, and as one argument: nothing
     // else in the index may start a program here.
     const QUrl build = RequestAddress::webAddress(mainBinUrl);

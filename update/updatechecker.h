@@ -1,6 +1,8 @@
 #ifndef UPDATECHECKER_H
 #define UPDATECHECKER_H
 
+#include "imagedigest.h"
+#include "serverreply.h"
 #include "unittype.h"
 
 #include <QByteArray>
@@ -88,9 +90,14 @@ private:
     // reply holds would pass the download size limit.
     bool withinDownloadLimit(qint64 kept);
     // Shows one problem per check: the request in flight is aborted without
-    // reaching its handlers, and the watchdog stops.
+    // reaching its handlers, and the watchdog stops. Nothing of the check
+    // goes on after it.
     void reportProblem(const QString &msg, const QString &msg2);
     void restartWatchdog();
+    // Why the finished reply does not count as the file asked for (a network
+    // error, a status other than 200, a body shorter than announced; for an
+    // image also an empty or unframed body); empty when it counts.
+    QString replyFault(ServerReply::Body body) const;
 
     QTimer *watchdogTimer;
     QString mainVersion;
@@ -112,6 +119,12 @@ private:
     // character split between two chunks stays whole.
     QByteArray changeLogBytes;
     bool problemReported = false;
+    // Body bytes of the reply in flight as they came from the server, and
+    // how many of them had come when the watchdog was last restarted.
+    qint64 bodyBytes = 0;
+    qint64 progressMark = 0;
+    // The digest the index names for the unit's image, if any.
+    ImageDigest::Expected firmwareDigest;
 };
 
 #endif // UPDATECHECKER_H

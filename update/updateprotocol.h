@@ -17,6 +17,12 @@ constexpr int maxIndexSize = 10245;
 constexpr long long maxDownloadSize = 15000000;
 // A request that makes no progress for this long is given up.
 constexpr int watchdogIntervalMs = 30000;
+// A request must also bring at least this many bytes in every watchdog
+// period (or finish): a server that sends a byte now and then is as stalled
+// as a silent one. 1 KiB per 30 s is about 34 bytes/s, far below any real
+// connection and far above a drip that keeps a socket alive. The floor
+// scales with the period when tests shorten it.
+constexpr long long minBytesPerWatchdogPeriod = 1024;
 
 constexpr const char *firmwareFileName = "updater.sb";
 constexpr const char *temporarySuffix = ".upd";
@@ -30,12 +36,17 @@ constexpr const char *mainBinKey = "MacMainBin";
 constexpr const char *versionSuffix = "Ver";
 constexpr const char *binSuffix = "Bin";
 constexpr const char *changeLogSuffix = "ChangeLog";
+// Optional: the SHA-256 of the model's image, 64 hexadecimal characters.
+constexpr const char *sha256Suffix = "Sha256";
 
 // The texts the user sees for a failed update.
 constexpr const char *connectionProblem = "Problem with internet connection";
 constexpr const char *savingProblem = "Error saving firmware to disk.";
 constexpr const char *savingAdvice =
     "Check the HD, connections between PC and the unit and to try the update again.";
+// The further line of the saving problem when the image is not the one the
+// index names.
+constexpr const char *imageMismatch = "The downloaded image does not match the update server's index.";
 
 } // namespace UpdateProtocol
 

@@ -58,6 +58,24 @@ TestHttpServer::Answer TestHttpServer::inChunks(const QByteArray &body, int chun
     return a;
 }
 
+TestHttpServer::Answer TestHttpServer::withStatus(int code, const QByteArray &reason,
+                                                  const QByteArray &body)
+{
+    Answer a;
+    a.status = code;
+    a.reason = reason;
+    a.body = body;
+    return a;
+}
+
+TestHttpServer::Answer TestHttpServer::droppedAfter(const QByteArray &body, qint64 bytesSent)
+{
+    Answer a;
+    a.body = body;
+    a.dropAfter = bytesSent;
+    return a;
+}
+
 TestHttpServer::Answer TestHttpServer::never()
 {
     Answer a;
@@ -176,8 +194,26 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
     respond(socket, answer);
 }
 
-void TestHttpServer::respond(QTcpSocket *socket, const Answer &answer)
+namespace {
+QByteArray chunked(const QByteArray &body)
 {
+    QByteArray wire;
+    for (int offset = 0; offset < body.size(); offset += 1000) {
+        const QByteArray piece = body.mid(offset, 1000);
+        wire += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    return wire + "0\r\n\r\n";
+}
+} // namespace
+
+void TestHttpServer::respond(QTcpSocket *socket, const Answer &scripted)
+{
+    Answer answer = scripted;
+    if (answer.chunkedEncoding) {
+        answer.body = chunked(answer.body);
+        answer.announceLength = false;
+        answer.headers.append(Header("Transfer-Encoding", "chunked"));
+    }
     if (answer.drop) {
         socket->abort();
         return;
@@ -194,6 +230,11 @@ void TestHttpServer::respond(QTcpSocket *socket, const Answer &answer)
     head += "Connection: close\r\n\r\n";
     socket->write(head);
 
+    if (answer.dropAfter >= 0) {
+        socket->write(answer.body.left(int(answer.dropAfter)));
+        cut(socket);
+        return;
+    }
     if (answer.chunkSize <= 0) {
         socket->write(answer.body);
         finish(socket, answer);
@@ -222,4 +263,13 @@ void TestHttpServer::finish(QTcpSocket *socket, const Answer &answer)
 {
     if (!answer.holdOpen)
         socket->disconnectFromHost(); // after what is still buffered has gone out
+}
+
+void TestHttpServer::cut(QTcpSocket *socket)
+{
+    // Closed as a server process that dies mid-answer closes it: what was
+    // written still goes out, then the end of the connection. (A reset
+    // would let the client's system discard what it has not read yet, and
+    // the client would then try the request again.)
+    socket->disconnectFromHost();
 }

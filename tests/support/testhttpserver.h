@@ -54,12 +54,23 @@ public:
         bool answer = true;       // false: read the request, never answer
         bool holdOpen = false;    // after the body, keep the connection open
         bool drop = false;        // close the connection without an answer
+        // >= 0: the head and only this many bytes of the body go out, then
+        // the connection ends (the announced length stays the whole body's).
+        qint64 dropAfter = -1;
+        // true: "Transfer-Encoding: chunked" in place of a Content-Length;
+        // the body goes out in chunks of up to 1000 bytes and a last, empty
+        // one. dropAfter and chunkSize then count the encoded bytes.
+        bool chunkedEncoding = false;
     };
 
     static Answer ok(const QByteArray &body);
     static Answer status(int code, const QByteArray &reason);
     static Answer redirect(const QByteArray &location, const QByteArray &body = QByteArray());
     static Answer inChunks(const QByteArray &body, int chunkSize, int chunkDelayMs);
+    // Any status with a body of its own; the Content-Length is the body's.
+    static Answer withStatus(int code, const QByteArray &reason, const QByteArray &body);
+    // The whole body announced, part of it sent, then the connection ends.
+    static Answer droppedAfter(const QByteArray &body, qint64 bytesSent);
     static Answer never();   // accepts the request and answers nothing
     static Answer dropped(); // closes the connection at once
 
@@ -87,6 +98,7 @@ private:
     void respond(QTcpSocket *socket, const Answer &answer);
     void sendPieces(QTcpSocket *socket, const Answer &answer, int offset);
     void finish(QTcpSocket *socket, const Answer &answer);
+    void cut(QTcpSocket *socket);
 
     QTcpServer server_;
     QHash<QByteArray, Answer> answers_;

@@ -1,0 +1,18 @@
+#include "serverreply.h"
+
+namespace ServerReply {
+
+QString fault(const Received &answer, Body body)
+{
+    if (answer.httpStatus != 200)
+        return QStringLiteral("HTTP status %1 where only 200 counts").arg(answer.httpStatus);
+    if (answer.announcedLength >= 0 && answer.bytes != answer.announcedLength)
+        return QStringLiteral("%1 bytes received of %2 announced").arg(answer.bytes).arg(answer.announcedLength);
+    if (body == Body::Image && answer.bytes == 0)
+        return QStringLiteral("empty image");
+    if (body == Body::Image && answer.announcedLength < 0 && !answer.chunked)
+        return QStringLiteral("image without a length or chunked encoding");
+    return QString();
+}
+
+} // namespace ServerReply
