@@ -7,7 +7,9 @@
 #include "unitcatalogue.h"
 #include "unitlogside.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -332,7 +334,49 @@ private slots:
         QCOMPARE(run.logContents(), log);
         QCOMPARE(run.progress, progress);
         QCOMPARE(run.boxes.count(), 1);
+        QCOMPARE(run.boxes.last().title, QStringLiteral("Info"));
+        QCOMPARE(run.boxes.last().text,
+                 QStringLiteral("Download log file is incomplete: 3 parts received, %1 announced.\n"
+                                "You can find it in program directory.")
+                     .arg(announced));
         QVERIFY(!LogDownloaderProbe(*run.downloader).logFile().isOpen());
+    }
+
+    // Two starts within one second: the later one keeps the earlier file and
+    // writes to a name of its own. Both seconds a start may fall in are taken
+    // already, so the test does not depend on where in a second it runs.
+    void startsInOneSecondKeepTheirFiles()
+    {
+        TestAppDir dir;
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 2; ++s) {
+            const QString stamp = now.addSecs(s).toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+            QFile earlier(dir.file(stamp + QStringLiteral("_log.enc")));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier log " + stamp.toLatin1());
+            taken << stamp;
+        }
+
+        auto second = std::make_unique<LogDownloader>(nullptr);
+        auto third = std::make_unique<LogDownloader>(nullptr);
+        const QString secondName = QFileInfo(LogDownloaderProbe(*second).logFile()).fileName();
+        const QString thirdName = QFileInfo(LogDownloaderProbe(*third).logFile()).fileName();
+        QVERIFY(LogDownloaderProbe(*second).logFile().isOpen());
+        QVERIFY(LogDownloaderProbe(*third).logFile().isOpen());
+        const QRegularExpression own(QStringLiteral("^(.*)_([23])_log\\.enc$"));
+        const auto secondMatch = own.match(secondName);
+        const auto thirdMatch = own.match(thirdName);
+        QVERIFY2(secondMatch.hasMatch(), qPrintable(secondName));
+        QVERIFY2(thirdMatch.hasMatch(), qPrintable(thirdName));
+        QVERIFY(taken.contains(secondMatch.captured(1)));
+        QVERIFY(secondName != thirdName);
+
+        for (const QString &stamp : taken) {
+            QFile earlier(dir.file(stamp + QStringLiteral("_log.enc")));
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), "earlier log " + stamp.toLatin1());
+        }
     }
 
     void lastPartLengthAbove62()

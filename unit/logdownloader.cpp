@@ -16,6 +16,9 @@ constexpr int announcementReadTimeoutMs = 100;
 constexpr int partReadTimeoutMs = 100;
 // A fresh event of the log thread between two reads keeps the stack flat.
 constexpr int nextReadDelayMs = 1;
+// Starts within one second share a time stamp; each takes the next free
+// number after it, up to this many.
+constexpr int maxRunsPerSecond = 1000;
 } // namespace
 
 LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
@@ -23,13 +26,32 @@ LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
     , hidDevice(device)
 {
     Q_UNUSED(parent);
-    logFile.setFileName(ApplicationDirectory::path() + QLatin1Char('/')
-                        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"))
-                        + QStringLiteral("_log.enc"));
-    logFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    openFreshLog();
 }
 
 LogDownloader::~LogDownloader() = default;
+
+void LogDownloader::openFreshLog()
+{
+    // The file of an earlier start in the same second is that run's log:
+    // it is never opened again, let alone truncated. Creating the file only
+    // when the name is free leaves no gap between the test and the open.
+    const QString stem = ApplicationDirectory::path() + QLatin1Char('/')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+    for (int run = 1; run <= maxRunsPerSecond; ++run) {
+        const QString number = run == 1 ? QString() : QStringLiteral("_%1").arg(run);
+        logFile.setFileName(stem + number + QStringLiteral("_log.enc"));
+        if (logFile.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return;
+        if (!logFile.exists())
+            return; // the folder takes no file at all; the log's writes are lost
+    }
+}
+
+LogDownloader::Outcome LogDownloader::outcome() const
+{
+    return Outcome{incomplete.load(), keptParts.load(), announcedParts.load()};
+}
 
 void LogDownloader::setDevice(hid_device_ *device, UnitType type)
 {
@@ -118,6 +140,10 @@ void LogDownloader::checkFile()
     // A count that differs from the announcement still ends the download
     // here, with what arrived kept in the file: asking the unit again while
     // it waits for the final acknowledgement would overlap two exchanges.
+    // The window tells the user it is incomplete.
+    keptParts = partsReceived;
+    announcedParts = totalParts;
+    incomplete = partsReceived != totalParts;
     emit needdataCompleted(1);
     closeLog();
     emit logDownloadFinished();

@@ -25,6 +25,16 @@ public:
 
     void setDevice(hid_device_ *device, UnitType type);
 
+    // How the download came out, for the window once logDownloadFinished
+    // has reached it: incomplete when the parts that arrived differ in
+    // number from the announcement. A stop is not incomplete.
+    struct Outcome {
+        bool incomplete = false;
+        qint32 receivedParts = 0;
+        qint32 announcedParts = 0;
+    };
+    Outcome outcome() const;
+
 signals:
     void logDownloadProgress(int progress);
     void needwaitLogFileMd5();
@@ -49,6 +59,7 @@ private:
 
     // The unit is reached only through a handle that discovery gave us:
     // without one, writes fail and reads report an error.
+    void openFreshLog();
     bool writeReport();
     int readReport(int timeoutMs);
     // The log thread writes the file while the GUI thread may close it on a
@@ -65,6 +76,11 @@ private:
     QFile logFile;
     UnitType deviceType = ZR8;
     QMutex fileMutex;
+
+    // Written on the log thread, read on the GUI thread.
+    std::atomic<bool> incomplete{false};
+    std::atomic<qint32> keptParts{0};
+    std::atomic<qint32> announcedParts{0};
 };
 
 #endif // LOGDOWNLOADER_H

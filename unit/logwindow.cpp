@@ -43,7 +43,14 @@ void MainWindow::onLogDownloadFinished()
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    QMessageBox::information(this, tr("Info"),
-                             tr("Download log file is complete.\nYou can find it in program directory."));
+    const LogDownloader::Outcome outcome = logDownloader->outcome();
+    const QString text =
+        outcome.incomplete
+            ? tr("Download log file is incomplete: %1 parts received, %2 announced.\n"
+                 "You can find it in program directory.")
+                  .arg(outcome.receivedParts)
+                  .arg(outcome.announcedParts)
+            : tr("Download log file is complete.\nYou can find it in program directory.");
+    QMessageBox::information(this, tr("Info"), text);
     QCoreApplication::quit();
 }
