@@ -5,7 +5,6 @@
 #include "logreports.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
@@ -69,9 +68,11 @@ void LogDownloader::startDownload(int number)
 
 void LogDownloader::waitLogFileMd5()
 {
+    if (ended)
+        return;
     for (;;) {
         if (stopRequested || QThread::currentThread()->isInterruptionRequested())
-            return;
+            return; // a stop's end is queued behind this call
         const int got = readReport(announcementReadTimeoutMs);
         if (got < 0)
             return; // the unit is gone; the stop button remains the way out
@@ -79,13 +80,14 @@ void LogDownloader::waitLogFileMd5()
             continue;
         switch (LogReports::kind(reportBuffer)) {
         case LogReports::endKind:
-            closeLog();
-            emit logDownloadFinished();
+            endDownload();
             return;
         case LogReports::announcementKind:
+            if (stopRequested)
+                return;
             logMd5.append(LogReports::announcedMd5(reportBuffer));
             totalParts = LogReports::announcedPartCount(reportBuffer);
-            emit needdataCompleted(0);
+            relayAcknowledgement(0);
             return;
         default:
             break; // the unit's other reports mean nothing before the announcement
@@ -95,8 +97,19 @@ void LogDownloader::waitLogFileMd5()
 
 void LogDownloader::dataCompleted(int type)
 {
+    relayPending = false;
+    if (ended)
+        return;
     LogReports::encodeAcknowledgement(reportBuffer);
-    if (!writeReport())
+    const bool written = writeReport();
+    // A stop that came while the relay was on its way ends the download here,
+    // once the part in the file has had its acknowledgement. The final
+    // acknowledgement ends it whatever the write gave.
+    if (stopRequested || type == 1) {
+        endDownload();
+        return;
+    }
+    if (!written)
         return;
     if (type == 0)
         QTimer::singleShot(nextReadDelayMs, this, &LogDownloader::needreadLogPart2);
@@ -111,20 +124,26 @@ void LogDownloader::needreadLogPart2()
 
 void LogDownloader::readLogPart()
 {
-    if (stopRequested)
+    if (ended || stopRequested)
         return;
     if (readReport(partReadTimeoutMs) <= 0)
         return;
     switch (LogReports::kind(reportBuffer)) {
     case LogReports::partKind:
+        // A part read after the stop stays out of the file: the file holds
+        // exactly the parts that were acknowledged.
+        if (stopRequested)
+            return;
         ++partsReceived;
-        appendToLog(LogReports::partData(reportBuffer));
+        logFile.write(LogReports::partData(reportBuffer));
         emit logDownloadProgress(LogReports::progress(partsReceived, totalParts));
-        emit needdataCompleted(0);
+        relayAcknowledgement(0);
         break;
     case LogReports::lastPartKind:
+        if (stopRequested)
+            return;
         ++partsReceived;
-        appendToLog(LogReports::lastPartData(reportBuffer));
+        logFile.write(LogReports::lastPartData(reportBuffer));
         checkFile();
         break;
     default:
@@ -144,13 +163,15 @@ void LogDownloader::checkFile()
     keptParts = partsReceived;
     announcedParts = totalParts;
     incomplete = partsReceived != totalParts;
-    emit needdataCompleted(1);
-    closeLog();
-    emit logDownloadFinished();
+    // The end follows the final acknowledgement (dataCompleted), so that the
+    // window hears of it only once this thread is done with the unit.
+    relayAcknowledgement(1);
 }
 
 void LogDownloader::resendMessage(int type)
 {
+    if (ended)
+        return;
     LogReports::encodeResendRequest(reportBuffer);
     if (!writeReport())
         return;
@@ -162,14 +183,40 @@ void LogDownloader::resendMessage(int type)
 
 void LogDownloader::stopTransfer()
 {
+    // Called on the GUI thread while this thread may be reading the unit or
+    // writing the file: the stop only raises the flag, and the end (closing
+    // the file, telling the window) runs on this thread after whatever step
+    // is under way.
     stopRequested = true;
-    closeLog();
-    emit logDownloadFinished();
+    QMetaObject::invokeMethod(this, &LogDownloader::endOnStop, Qt::QueuedConnection);
 }
 
 void LogDownloader::dumpFile()
 {
-    closeLog();
+    QMetaObject::invokeMethod(this, &LogDownloader::endOnStop, Qt::QueuedConnection);
+}
+
+void LogDownloader::endOnStop()
+{
+    // An acknowledgement on its way through the window belongs to a part
+    // already in the file; the download ends when it has been written.
+    if (relayPending)
+        return;
+    endDownload();
+}
+
+void LogDownloader::relayAcknowledgement(int type)
+{
+    relayPending = true;
+    emit needdataCompleted(type);
+}
+
+void LogDownloader::endDownload()
+{
+    if (ended)
+        return;
+    ended = true;
+    logFile.close();
     emit logDownloadFinished();
 }
 
@@ -185,17 +232,4 @@ int LogDownloader::readReport(int timeoutMs)
     if (!hidDevice)
         return -1;
     return hid_read_timeout(hidDevice, reportBuffer, HidReport::inputSize, timeoutMs);
-}
-
-void LogDownloader::appendToLog(const QByteArray &bytes)
-{
-    QMutexLocker lock(&fileMutex);
-    if (logFile.isOpen())
-        logFile.write(bytes);
-}
-
-void LogDownloader::closeLog()
-{
-    QMutexLocker lock(&fileMutex);
-    logFile.close();
 }

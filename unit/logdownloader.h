@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
@@ -62,10 +61,11 @@ private:
     void openFreshLog();
     bool writeReport();
     int readReport(int timeoutMs);
-    // The log thread writes the file while the GUI thread may close it on a
-    // stop; both go through fileMutex, and a closed file takes no more data.
-    void appendToLog(const QByteArray &bytes);
-    void closeLog();
+    void endOnStop();
+    void relayAcknowledgement(int type);
+    // Closes the file and tells the window, once; from then on nothing here
+    // touches the unit.
+    void endDownload();
 
     hid_device_ *hidDevice;
     unsigned char reportBuffer[65] = {};
@@ -75,7 +75,10 @@ private:
     std::atomic<bool> stopRequested{false};
     QFile logFile;
     UnitType deviceType = ZR8;
-    QMutex fileMutex;
+    // Only the log thread uses the file and, once a download runs, the unit;
+    // these two say where the download stands there.
+    bool relayPending = false; // an acknowledgement is on its way through the window
+    bool ended = false;
 
     // Written on the log thread, read on the GUI thread.
     std::atomic<bool> incomplete{false};

@@ -30,7 +30,9 @@ void MainWindow::on_stopDownloadingFile_pressed()
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    // Both end the download; the second end finds the completion box shown.
+    // Both only ask the log thread to end the download after the step it is
+    // in; the completion box comes when it has, and until then Update Device
+    // leaves the unit alone (the download still runs).
     logDownloader->stopTransfer();
     logDownloader->dumpFile();
 }
