@@ -210,6 +210,9 @@ private slots:
         QTest::newRow("120, third") << 2 << 120 << 100;
         QTest::newRow("large image does not overflow") << 500000 << 30000000 << 100;
         QTest::newRow("empty image") << 0 << 0 << 0;
+        // Counts no transfer reaches still show within 0..100.
+        QTest::newRow("counter past the image") << 10 << 60 << 100;
+        QTest::newRow("negative counter") << -3 << 130 << 0;
     }
 
     void progress()

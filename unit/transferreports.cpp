@@ -64,8 +64,10 @@ int transferProgress(int packetCounter, int imageSize)
 {
     if (imageSize <= 0)
         return 0;
-    // 60 bytes per packet, in percent; wide enough not to overflow on large images.
-    return static_cast<int>(qint64(packetCounter) * 6000 / imageSize);
+    // 60 bytes per packet, in percent; wide enough not to overflow on large
+    // images, and never outside the bar's range, whatever the counter.
+    const qint64 percent = qint64(packetCounter) * 6000 / imageSize;
+    return static_cast<int>(qBound<qint64>(0, percent, 100));
 }
 
 } // namespace TransferReports

@@ -56,7 +56,8 @@ PacketKind fillPacket(unsigned char *report, const QByteArray &image, int n, int
 int statusNibble(const unsigned char *input, int headerOffset);
 
 // The sending progress in percent before packet packetCounter+1: the share of
-// the image already sent. An image size of 0 or less counts as nothing sent.
+// the image already sent, within 0..100. An image size of 0 or less counts as
+// nothing sent.
 int transferProgress(int packetCounter, int imageSize);
 
 } // namespace TransferReports
