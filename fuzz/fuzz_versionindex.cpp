@@ -27,29 +27,22 @@ bool holdsNoBreak(const QString &text)
 void checkEntries(const QByteArray &body)
 {
     const QMap<QString, QString> entries = VersionIndex::parse(body);
-    const QStringList lines = decodedText(body).split(QLatin1Char('\n'));
-    QSet<QString> lineSet(lines.begin(), lines.end());
+    // Every key and value is cut from one line of the decoded text, the key
+    // ends at the first "=", and no line break or zero survives in either.
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        // The key ends at the first "=", the entry is one whole line of the
-        // decoded text, and no line break or zero survives in key or value.
         FUZZ_CHECK(!it.key().contains(QLatin1Char('=')));
         FUZZ_CHECK(holdsNoBreak(it.key()));
         FUZZ_CHECK(holdsNoBreak(it.value()));
-        FUZZ_CHECK(lineSet.contains(it.key() + QLatin1Char('=') + it.value()));
     }
-    // The last line of a key wins.
-    for (int i = lines.size() - 1; i >= 0; --i) {
-        const int eq = lines[i].indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        const QString key = lines[i].left(eq);
-        FUZZ_CHECK(entries.contains(key));
-        bool later = false;
-        for (int j = i + 1; j < lines.size() && !later; ++j)
-            later = lines[j].startsWith(key + QLatin1Char('='));
-        if (!later)
-            FUZZ_CHECK(entries.value(key) == lines[i].mid(eq + 1));
+    // And they are exactly the lines that hold "=", the last line of a key
+    // winning: nothing more, nothing less.
+    QMap<QString, QString> lines;
+    for (const QString &line : decodedText(body).split(QLatin1Char('\n'))) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0)
+            lines.insert(line.left(eq), line.mid(eq + 1));
     }
+    FUZZ_CHECK(entries == lines);
 }
 
 void checkChunks(const QByteArray &body, int cut)
