@@ -56,9 +56,10 @@ public slots:
 private:
     friend class LogDownloaderProbe; // tests reach the state through it
 
+    // Opens a log file under a name no earlier start has used.
+    void openFreshLog();
     // The unit is reached only through a handle that discovery gave us:
     // without one, writes fail and reads report an error.
-    void openFreshLog();
     bool writeReport();
     int readReport(int timeoutMs);
     void endOnStop();
