@@ -7,9 +7,13 @@
 #include "unitcatalogue.h"
 #include "unitlogside.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProgressBar>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -332,7 +336,49 @@ private slots:
         QCOMPARE(run.logContents(), log);
         QCOMPARE(run.progress, progress);
         QCOMPARE(run.boxes.count(), 1);
+        QCOMPARE(run.boxes.last().title, QStringLiteral("Info"));
+        QCOMPARE(run.boxes.last().text,
+                 QStringLiteral("Download log file is incomplete: 3 parts received, %1 announced.\n"
+                                "You can find it in program directory.")
+                     .arg(announced));
         QVERIFY(!LogDownloaderProbe(*run.downloader).logFile().isOpen());
+    }
+
+    // Two starts within one second: the later one keeps the earlier file and
+    // writes to a name of its own. Both seconds a start may fall in are taken
+    // already, so the test does not depend on where in a second it runs.
+    void startsInOneSecondKeepTheirFiles()
+    {
+        TestAppDir dir;
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 2; ++s) {
+            const QString stamp = now.addSecs(s).toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+            QFile earlier(dir.file(stamp + QStringLiteral("_log.enc")));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier log " + stamp.toLatin1());
+            taken << stamp;
+        }
+
+        auto second = std::make_unique<LogDownloader>(nullptr);
+        auto third = std::make_unique<LogDownloader>(nullptr);
+        const QString secondName = QFileInfo(LogDownloaderProbe(*second).logFile()).fileName();
+        const QString thirdName = QFileInfo(LogDownloaderProbe(*third).logFile()).fileName();
+        QVERIFY(LogDownloaderProbe(*second).logFile().isOpen());
+        QVERIFY(LogDownloaderProbe(*third).logFile().isOpen());
+        const QRegularExpression own(QStringLiteral("^(.*)_([23])_log\\.enc$"));
+        const auto secondMatch = own.match(secondName);
+        const auto thirdMatch = own.match(thirdName);
+        QVERIFY2(secondMatch.hasMatch(), qPrintable(secondName));
+        QVERIFY2(thirdMatch.hasMatch(), qPrintable(thirdName));
+        QVERIFY(taken.contains(secondMatch.captured(1)));
+        QVERIFY(secondName != thirdName);
+
+        for (const QString &stamp : taken) {
+            QFile earlier(dir.file(stamp + QStringLiteral("_log.enc")));
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), "earlier log " + stamp.toLatin1());
+        }
     }
 
     void lastPartLengthAbove62()
@@ -358,6 +404,76 @@ private slots:
         QTRY_COMPARE(run.side->count(UnitLogSide::Message::Acknowledgement), parts + 1);
         QCOMPARE(run.side->count(UnitLogSide::Message::Resend), 2000);
         QVERIFY2(run.side->stackSpread() < 64 * 1024, QByteArray::number(qulonglong(run.side->stackSpread())));
+    }
+
+    // Downloads stopped at random points: before the announcement, between
+    // parts, around the last part, or not at all. Whenever the stop lands,
+    // the file holds exactly the parts the host acknowledged, the window
+    // shows one box, and once the window hears of the end the log thread
+    // has let go of the unit.
+    void stopAtRandomPoints()
+    {
+        QRandomGenerator random(20261218);
+        for (int round = 0; round < 30; ++round) {
+            const int parts = 1 + random.bounded(60);
+            const QByteArray log = logOf((parts - 1) * 63 + random.bounded(63));
+            // Stop after this many progress reports (a log of n parts brings
+            // n - 1 of them), a few milliseconds later; at 0, right away.
+            const int stopAfter = random.bounded(parts + 2);
+            const int delayMs = random.bounded(4);
+            const QString where = QStringLiteral("round %1: %2 parts, stop after %3 (+%4 ms)")
+                                      .arg(round).arg(parts).arg(stopAfter).arg(delayMs);
+
+            LogRun run(ZR8, log);
+            std::atomic<int> readsAtEnd{-1};
+            std::atomic<int> writesAtEnd{-1};
+            QObject::connect(run.downloader, &LogDownloader::logDownloadFinished, run.downloader, [&] {
+                readsAtEnd = run.unit->readCount();
+                writesAtEnd = run.unit->writeCount();
+            }, Qt::DirectConnection);
+            int reports = 0;
+            bool stopped = false;
+            const auto stop = [&] {
+                if (!stopped && run.probe.ui().stopDownloadingFile->isEnabled()) {
+                    stopped = true;
+                    run.probe.stopDownloadingFilePressed();
+                }
+            };
+            QObject::connect(run.downloader, &LogDownloader::logDownloadProgress, &run.boxes, [&](int) {
+                if (++reports == stopAfter)
+                    QTimer::singleShot(delayMs, &run.boxes, stop);
+            });
+
+            QVERIFY2(QuitCatcher::quits([&] {
+                         run.probe.downloadLogFilePressed();
+                         if (stopAfter == 0)
+                             stop();
+                     }, 30000),
+                     qPrintable(where));
+            QVERIFY(run.logThreadAnswers());
+            QVERIFY(run.logThreadAnswers());
+
+            QCOMPARE(run.boxes.count(), 1);
+            QCOMPARE(run.boxes.last().text, completeText);
+            QVERIFY2(!LogDownloaderProbe(*run.downloader).logFile().isOpen(), qPrintable(where));
+
+            // The first acknowledgement answers the announcement, each later
+            // one a part.
+            const int acknowledged = qMax(0, run.side->count(UnitLogSide::Message::Acknowledgement) - 1);
+            const QByteArray expected = acknowledged >= parts ? log : log.left(acknowledged * 63);
+            QVERIFY2(run.logContents() == expected,
+                     qPrintable(where + QStringLiteral(": file %1 bytes, %2 parts acknowledged")
+                                            .arg(run.logContents().size()).arg(acknowledged)));
+            if (!stopped || stopAfter >= parts)
+                QVERIFY2(stopped || acknowledged == parts, qPrintable(where));
+
+            QVERIFY2(readsAtEnd >= 0, qPrintable(where));
+            QVERIFY2(run.unit->readCount() == readsAtEnd && run.unit->writeCount() == writesAtEnd,
+                     qPrintable(where + QStringLiteral(": the unit was used after the end")));
+            const auto threads = run.side->acknowledgementThreads();
+            for (auto id : threads)
+                QVERIFY(id == threads.front() && id != std::this_thread::get_id());
+        }
     }
 
     void stopWhileParts()

@@ -130,6 +130,11 @@ private slots:
         QTest::newRow("2 of 3") << 2 << 3 << 66;
         QTest::newRow("257 of 258") << 257 << 258 << 99;
         QTest::newRow("none announced") << 1 << 0 << 0;
+        // 30000000 * 100 leaves 32 bits: the share is still measured right.
+        QTest::newRow("large count, half") << 30000000 << 60000000 << 50;
+        QTest::newRow("largest count, last part") << 0x7FFFFFFF << 0x7FFFFFFF << 100;
+        QTest::newRow("more received than announced") << 5 << 2 << 100;
+        QTest::newRow("count read as negative") << 3 << -1 << 0;
     }
 
     void progress()

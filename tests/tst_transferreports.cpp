@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QTest>
 
+#include <climits>
 #include <vector>
 
 using namespace TransferReports;
@@ -22,9 +23,9 @@ QByteArray pattern(int size)
 Bytes packet(const QByteArray &image, int n, int h, int d, bool *last = nullptr)
 {
     Bytes report(HidReport::outputSize, 0xEE); // stale bytes must not survive
-    const bool isLast = fillPacket(report.data(), image, n, h, d);
+    const PacketKind kind = fillPacket(report.data(), image, n, h, d);
     if (last)
-        *last = isLast;
+        *last = kind == LastPacket;
     return report;
 }
 
@@ -148,6 +149,30 @@ private slots:
         }
     }
 
+    // Packet numbers count from 1: anything below names no image bytes and
+    // is refused with an all-zero report, whatever the image.
+    void packetNumberBelowOneIsRefused_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("size");
+        QTest::newRow("0") << 0 << 130;
+        QTest::newRow("-1") << -1 << 130;
+        QTest::newRow("lowest int") << INT_MIN << 130;
+        QTest::newRow("0, empty image") << 0 << 0;
+    }
+
+    void packetNumberBelowOneIsRefused()
+    {
+        QFETCH(int, n);
+        QFETCH(int, size);
+        const QByteArray image = pattern(size);
+        for (int h : {0, 60}) {
+            Bytes report(HidReport::outputSize, 0xEE);
+            QCOMPARE(fillPacket(report.data(), image, n, h, h == 0 ? 5 : 1), NoPacket);
+            QCOMPARE(report, Bytes(HidReport::outputSize, 0));
+        }
+    }
+
     void status_data()
     {
         QTest::addColumn<int>("byte");
@@ -185,6 +210,9 @@ private slots:
         QTest::newRow("120, third") << 2 << 120 << 100;
         QTest::newRow("large image does not overflow") << 500000 << 30000000 << 100;
         QTest::newRow("empty image") << 0 << 0 << 0;
+        // Counts no transfer reaches still show within 0..100.
+        QTest::newRow("counter past the image") << 10 << 60 << 100;
+        QTest::newRow("negative counter") << -3 << 130 << 0;
     }
 
     void progress()

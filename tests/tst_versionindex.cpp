@@ -144,6 +144,11 @@ private slots:
         QTest::newRow("announced over the limit") << qint64(0) << qint64(15000001) << 0 << true;
         QTest::newRow("delivered over the limit, no total")
             << qint64(15000001) << qint64(-1) << 100 << true;
+        // Whatever the counts, the bar shows 0..100.
+        QTest::newRow("more delivered than announced") << qint64(200) << qint64(100) << 100 << false;
+        QTest::newRow("negative done") << qint64(-5) << qint64(100) << 0 << false;
+        QTest::newRow("huge counts, no overflow")
+            << qint64(Q_INT64_C(4611686018427387904)) << qint64(Q_INT64_C(9223372036854775807)) << 50 << true;
     }
 
     void progress()

@@ -5,7 +5,6 @@
 #include "logreports.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
@@ -16,6 +15,9 @@ constexpr int announcementReadTimeoutMs = 100;
 constexpr int partReadTimeoutMs = 100;
 // A fresh event of the log thread between two reads keeps the stack flat.
 constexpr int nextReadDelayMs = 1;
+// Starts within one second share a time stamp; each takes the next free
+// number after it, up to this many.
+constexpr int maxRunsPerSecond = 1000;
 } // namespace
 
 LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
@@ -23,13 +25,32 @@ LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
     , hidDevice(device)
 {
     Q_UNUSED(parent);
-    logFile.setFileName(ApplicationDirectory::path() + QLatin1Char('/')
-                        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"))
-                        + QStringLiteral("_log.enc"));
-    logFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    openFreshLog();
 }
 
 LogDownloader::~LogDownloader() = default;
+
+void LogDownloader::openFreshLog()
+{
+    // The file of an earlier start in the same second is that run's log:
+    // it is never opened again, let alone truncated. Creating the file only
+    // when the name is free leaves no gap between the test and the open.
+    const QString stem = ApplicationDirectory::path() + QLatin1Char('/')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+    for (int run = 1; run <= maxRunsPerSecond; ++run) {
+        const QString number = run == 1 ? QString() : QStringLiteral("_%1").arg(run);
+        logFile.setFileName(stem + number + QStringLiteral("_log.enc"));
+        if (logFile.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return;
+        if (!logFile.exists())
+            return; // the folder takes no file at all; the log's writes are lost
+    }
+}
+
+LogDownloader::Outcome LogDownloader::outcome() const
+{
+    return Outcome{incomplete.load(), keptParts.load(), announcedParts.load()};
+}
 
 void LogDownloader::setDevice(hid_device_ *device, UnitType type)
 {
@@ -47,9 +68,11 @@ void LogDownloader::startDownload(int number)
 
 void LogDownloader::waitLogFileMd5()
 {
+    if (ended)
+        return;
     for (;;) {
         if (stopRequested || QThread::currentThread()->isInterruptionRequested())
-            return;
+            return; // a stop's end is queued behind this call
         const int got = readReport(announcementReadTimeoutMs);
         if (got < 0)
             return; // the unit is gone; the stop button remains the way out
@@ -57,13 +80,14 @@ void LogDownloader::waitLogFileMd5()
             continue;
         switch (LogReports::kind(reportBuffer)) {
         case LogReports::endKind:
-            closeLog();
-            emit logDownloadFinished();
+            endDownload();
             return;
         case LogReports::announcementKind:
+            if (stopRequested)
+                return;
             logMd5.append(LogReports::announcedMd5(reportBuffer));
             totalParts = LogReports::announcedPartCount(reportBuffer);
-            emit needdataCompleted(0);
+            relayAcknowledgement(0);
             return;
         default:
             break; // the unit's other reports mean nothing before the announcement
@@ -73,8 +97,19 @@ void LogDownloader::waitLogFileMd5()
 
 void LogDownloader::dataCompleted(int type)
 {
+    relayPending = false;
+    if (ended)
+        return;
     LogReports::encodeAcknowledgement(reportBuffer);
-    if (!writeReport())
+    const bool written = writeReport();
+    // A stop that came while the relay was on its way ends the download here,
+    // once the part in the file has had its acknowledgement. The final
+    // acknowledgement ends it whatever the write gave.
+    if (stopRequested || type == 1) {
+        endDownload();
+        return;
+    }
+    if (!written)
         return;
     if (type == 0)
         QTimer::singleShot(nextReadDelayMs, this, &LogDownloader::needreadLogPart2);
@@ -89,20 +124,26 @@ void LogDownloader::needreadLogPart2()
 
 void LogDownloader::readLogPart()
 {
-    if (stopRequested)
+    if (ended || stopRequested)
         return;
     if (readReport(partReadTimeoutMs) <= 0)
         return;
     switch (LogReports::kind(reportBuffer)) {
     case LogReports::partKind:
+        // A part read after the stop stays out of the file: the file holds
+        // exactly the parts that were acknowledged.
+        if (stopRequested)
+            return;
         ++partsReceived;
-        appendToLog(LogReports::partData(reportBuffer));
+        logFile.write(LogReports::partData(reportBuffer));
         emit logDownloadProgress(LogReports::progress(partsReceived, totalParts));
-        emit needdataCompleted(0);
+        relayAcknowledgement(0);
         break;
     case LogReports::lastPartKind:
+        if (stopRequested)
+            return;
         ++partsReceived;
-        appendToLog(LogReports::lastPartData(reportBuffer));
+        logFile.write(LogReports::lastPartData(reportBuffer));
         checkFile();
         break;
     default:
@@ -118,13 +159,19 @@ void LogDownloader::checkFile()
     // A count that differs from the announcement still ends the download
     // here, with what arrived kept in the file: asking the unit again while
     // it waits for the final acknowledgement would overlap two exchanges.
-    emit needdataCompleted(1);
-    closeLog();
-    emit logDownloadFinished();
+    // The window tells the user it is incomplete.
+    keptParts = partsReceived;
+    announcedParts = totalParts;
+    incomplete = partsReceived != totalParts;
+    // The end follows the final acknowledgement (dataCompleted), so that the
+    // window hears of it only once this thread is done with the unit.
+    relayAcknowledgement(1);
 }
 
 void LogDownloader::resendMessage(int type)
 {
+    if (ended)
+        return;
     LogReports::encodeResendRequest(reportBuffer);
     if (!writeReport())
         return;
@@ -136,14 +183,40 @@ void LogDownloader::resendMessage(int type)
 
 void LogDownloader::stopTransfer()
 {
+    // Called on the GUI thread while this thread may be reading the unit or
+    // writing the file: the stop only raises the flag, and the end (closing
+    // the file, telling the window) runs on this thread after whatever step
+    // is under way.
     stopRequested = true;
-    closeLog();
-    emit logDownloadFinished();
+    QMetaObject::invokeMethod(this, &LogDownloader::endOnStop, Qt::QueuedConnection);
 }
 
 void LogDownloader::dumpFile()
 {
-    closeLog();
+    QMetaObject::invokeMethod(this, &LogDownloader::endOnStop, Qt::QueuedConnection);
+}
+
+void LogDownloader::endOnStop()
+{
+    // An acknowledgement on its way through the window belongs to a part
+    // already in the file; the download ends when it has been written.
+    if (relayPending)
+        return;
+    endDownload();
+}
+
+void LogDownloader::relayAcknowledgement(int type)
+{
+    relayPending = true;
+    emit needdataCompleted(type);
+}
+
+void LogDownloader::endDownload()
+{
+    if (ended)
+        return;
+    ended = true;
+    logFile.close();
     emit logDownloadFinished();
 }
 
@@ -159,17 +232,4 @@ int LogDownloader::readReport(int timeoutMs)
     if (!hidDevice)
         return -1;
     return hid_read_timeout(hidDevice, reportBuffer, HidReport::inputSize, timeoutMs);
-}
-
-void LogDownloader::appendToLog(const QByteArray &bytes)
-{
-    QMutexLocker lock(&fileMutex);
-    if (logFile.isOpen())
-        logFile.write(bytes);
-}
-
-void LogDownloader::closeLog()
-{
-    QMutexLocker lock(&fileMutex);
-    logFile.close();
 }

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
@@ -24,6 +23,16 @@ public:
     ~LogDownloader() override;
 
     void setDevice(hid_device_ *device, UnitType type);
+
+    // How the download came out, for the window once logDownloadFinished
+    // has reached it: incomplete when the parts that arrived differ in
+    // number from the announcement. A stop is not incomplete.
+    struct Outcome {
+        bool incomplete = false;
+        qint32 receivedParts = 0;
+        qint32 announcedParts = 0;
+    };
+    Outcome outcome() const;
 
 signals:
     void logDownloadProgress(int progress);
@@ -47,14 +56,17 @@ public slots:
 private:
     friend class LogDownloaderProbe; // tests reach the state through it
 
+    // Opens a log file under a name no earlier start has used.
+    void openFreshLog();
     // The unit is reached only through a handle that discovery gave us:
     // without one, writes fail and reads report an error.
     bool writeReport();
     int readReport(int timeoutMs);
-    // The log thread writes the file while the GUI thread may close it on a
-    // stop; both go through fileMutex, and a closed file takes no more data.
-    void appendToLog(const QByteArray &bytes);
-    void closeLog();
+    void endOnStop();
+    void relayAcknowledgement(int type);
+    // Closes the file and tells the window, once; from then on nothing here
+    // touches the unit.
+    void endDownload();
 
     hid_device_ *hidDevice;
     unsigned char reportBuffer[65] = {};
@@ -64,7 +76,15 @@ private:
     std::atomic<bool> stopRequested{false};
     QFile logFile;
     UnitType deviceType = ZR8;
-    QMutex fileMutex;
+    // Only the log thread uses the file and, once a download runs, the unit;
+    // these two say where the download stands there.
+    bool relayPending = false; // an acknowledgement is on its way through the window
+    bool ended = false;
+
+    // Written on the log thread, read on the GUI thread.
+    std::atomic<bool> incomplete{false};
+    std::atomic<qint32> keptParts{0};
+    std::atomic<qint32> announcedParts{0};
 };
 
 #endif // LOGDOWNLOADER_H

@@ -61,9 +61,11 @@ QByteArray lastPartData(const unsigned char *report)
 
 int progress(qint32 partsReceived, qint32 totalParts)
 {
-    if (totalParts == 0)
+    if (totalParts <= 0)
         return 0;
-    return partsReceived * 100 / totalParts;
+    // The unit may announce any count: the product needs more than 32 bits.
+    const qint64 percent = qint64(partsReceived) * 100 / totalParts;
+    return static_cast<int>(qBound<qint64>(0, percent, 100));
 }
 
 } // namespace LogReports

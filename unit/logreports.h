@@ -47,8 +47,9 @@ QByteArray partData(const unsigned char *report);
 // The last part's log bytes: the announced length, but never past the report.
 QByteArray lastPartData(const unsigned char *report);
 
-// Percent of the announced parts received so far; 0 while the unit has
-// announced no parts, since there is nothing to measure against.
+// Percent of the announced parts received so far, within 0..100 whatever
+// the counts; 0 while the unit has announced no parts (or a count that reads
+// as negative), since there is nothing to measure against.
 int progress(qint32 partsReceived, qint32 totalParts);
 
 } // namespace LogReports

@@ -30,7 +30,9 @@ void MainWindow::on_stopDownloadingFile_pressed()
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    // Both end the download; the second end finds the completion box shown.
+    // Both only ask the log thread to end the download after the step it is
+    // in; the completion box comes when it has, and until then Update Device
+    // leaves the unit alone (the download still runs).
     logDownloader->stopTransfer();
     logDownloader->dumpFile();
 }
@@ -43,7 +45,14 @@ void MainWindow::onLogDownloadFinished()
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    QMessageBox::information(this, tr("Info"),
-                             tr("Download log file is complete.\nYou can find it in program directory."));
+    const LogDownloader::Outcome outcome = logDownloader->outcome();
+    const QString text =
+        outcome.incomplete
+            ? tr("Download log file is incomplete: %1 parts received, %2 announced.\n"
+                 "You can find it in program directory.")
+                  .arg(outcome.receivedParts)
+                  .arg(outcome.announcedParts)
+            : tr("Download log file is complete.\nYou can find it in program directory.");
+    QMessageBox::information(this, tr("Info"), text);
     QCoreApplication::quit();
 }

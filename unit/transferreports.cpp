@@ -32,16 +32,18 @@ void writePacketNumber(unsigned char *report, int n, int headerOffset)
     report[headerOffset + 4] = static_cast<unsigned char>(number);
 }
 
-bool fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset)
+PacketKind fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset)
 {
     std::memset(report, 0, HidReport::outputSize);
+    if (n < 1)
+        return NoPacket;
     writePacketNumber(report, n, headerOffset);
 
     const qint64 start = qint64(n - 1) * qint64(HidReport::dataSize);
     const qint64 remaining = std::max<qint64>(qint64(image.size()) - start, 0);
     if (remaining >= qint64(HidReport::dataSize)) {
         std::memcpy(report + dataOffset, image.constData() + start, HidReport::dataSize);
-        return false;
+        return DataPacket;
     }
 
     // Fewer than 60 bytes left: the count replaces bits 16..23 of the number,
@@ -50,7 +52,7 @@ bool fillPacket(unsigned char *report, const QByteArray &image, int n, int heade
         std::memcpy(report + dataOffset, image.constData() + start, static_cast<std::size_t>(remaining));
     report[headerOffset + 1] = lastPacketCommand;
     report[headerOffset + 2] = static_cast<unsigned char>(remaining);
-    return true;
+    return LastPacket;
 }
 
 int statusNibble(const unsigned char *input, int headerOffset)
@@ -62,8 +64,10 @@ int transferProgress(int packetCounter, int imageSize)
 {
     if (imageSize <= 0)
         return 0;
-    // 60 bytes per packet, in percent; wide enough not to overflow on large images.
-    return static_cast<int>(qint64(packetCounter) * 6000 / imageSize);
+    // 60 bytes per packet, in percent; wide enough not to overflow on large
+    // images, and never outside the bar's range, whatever the counter.
+    const qint64 percent = qint64(packetCounter) * 6000 / imageSize;
+    return static_cast<int>(qBound<qint64>(0, percent, 100));
 }
 
 } // namespace TransferReports

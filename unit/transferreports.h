@@ -39,18 +39,25 @@ void fillTransferRequest(unsigned char *report, const QByteArray &image, int hea
 // only bits 0..27 travel.
 void writePacketNumber(unsigned char *report, int n, int headerOffset);
 
+// What fillPacket put into the report. Read as a truth value, only a data
+// packet is false: a caller that asks "was that the last one?" stops sending
+// on a refused number as it does after the last packet.
+enum PacketKind { DataPacket = 0, LastPacket = 1, NoPacket = 2 };
+
 // Fills report (65 bytes) with packet number n (counted from 1) of the image:
 // a data packet while more than 59 image bytes remain from (n-1)*60 on,
 // otherwise the last packet with the count of the remaining bytes. An image
 // whose size is a multiple of 60 thus ends with a last packet of count 0.
-// Returns true for the last packet.
-bool fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset);
+// A number below 1 names no image bytes: the report is left all zero and
+// NoPacket returned, for nothing of it is to be sent.
+PacketKind fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset);
 
 // The high nibble of the status byte of a 64-byte input report.
 int statusNibble(const unsigned char *input, int headerOffset);
 
 // The sending progress in percent before packet packetCounter+1: the share of
-// the image already sent. An image size of 0 or less counts as nothing sent.
+// the image already sent, within 0..100. An image size of 0 or less counts as
+// nothing sent.
 int transferProgress(int packetCounter, int imageSize);
 
 } // namespace TransferReports

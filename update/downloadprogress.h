@@ -6,8 +6,9 @@
 // The progress report shared by every request of the update checker.
 namespace DownloadProgress {
 
-// done * 100 / total, truncated; a reply that does not announce its size
-// (total 0 or -1) shows 100.
+// done * 100 / total, truncated, within 0..100 (more delivered than
+// announced shows 100); a reply that does not announce its size (total 0 or
+// -1) shows 100.
 int percent(qint64 done, qint64 total);
 
 // True when a reply announces, or has delivered, more than the largest image
