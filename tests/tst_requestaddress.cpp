@@ -44,6 +44,10 @@ private slots:
         QTest::newRow("blank in host") << "http://h test/f" << false << "" << "";
         QTest::newRow("port out of range") << "http://h.test:99999/f" << false << "" << "";
         QTest::newRow("port only") << "http://:8765/f" << false << "" << "";
+        // A host part that would move the request elsewhere than it says.
+        QTest::newRow("fragment in host") << "http://127.0.0#1/" << false << "" << "";
+        QTest::newRow("query in host") << "http://h.test?x/f" << false << "" << "";
+        QTest::newRow("user in host") << "http://u@h.test/f" << false << "" << "";
     }
 
     void resolve()

@@ -1,5 +1,6 @@
 #include "requestaddress.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace RequestAddress {
@@ -24,8 +25,12 @@ Outcome resolve(const QString &stored)
     const QUrl url((secure ? QStringLiteral("https://") : QStringLiteral("http://")) + host + path,
                    QUrl::TolerantMode);
     // The cutting takes any text for a host; only one that makes a valid URL
-    // with a host can be asked for anything.
-    if (!url.isValid() || url.host().isEmpty())
+    // with a host can be asked for anything. A host part that holds what ends
+    // or precedes an authority ("127.0.0.1#x", "user@host") would have the
+    // request go elsewhere, or to another path, than the address says.
+    if (host.contains(QRegularExpression(QStringLiteral("[?#@\\\\]"))))
+        return outcome;
+    if (!url.isValid() || url.host().isEmpty() || !url.path().startsWith(QLatin1Char('/')))
         return outcome;
     outcome.path = path;
     outcome.url = url;
