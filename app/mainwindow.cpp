@@ -2,7 +2,7 @@
 
 #include "applicationdirectory.h"
 #include "logdownloader.h"
-#include "ticksource.h"
+#include "transferworker.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
 
@@ -51,6 +51,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware);
     connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware);
 
+    // The firmware transfer's worker; its reports reach the window's display.
+    transferWorker = new TransferWorker(&unitBusy);
+    connectTransferWorker();
+
     ui->updateDeviceButton->setEnabled(false);
     ui->progressBarTransfer->setEnabled(false);
     ui->labelTransfer->setText(QStringLiteral("Transfer:"));
@@ -74,11 +78,26 @@ void MainWindow::dataCompleted(int type)
     emit needDataCompleted(type);
 }
 
+void MainWindow::startTransferWorker(const TransferWorker::Unit &unit, const QByteArray &image)
+{
+    transferWorker->begin(unit, image);
+}
+
+void MainWindow::haltTransferWorker()
+{
+    transferWorker->requestStop();
+    transferWorker->halt();
+}
+
 void MainWindow::shutDown()
 {
     // Stop the ticks first, so nothing touches the unit while it is closed.
-    delete transferTimer;
-    transferTimer = nullptr;
+    setFlashing(false);
+    if (transferWorker) {
+        haltTransferWorker();
+        delete transferWorker;
+        transferWorker = nullptr;
+    }
 
     // The log downloader may be waiting for the unit: ask its thread to stop,
     // wait for it, and only then release what the downloader used.

@@ -42,6 +42,18 @@ void EmulatedUnit::setNthWriteFails(int n)
     failingWrite_ = n;
 }
 
+void EmulatedUnit::setReadsFailAfter(int n)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    readsLeft_ = n;
+}
+
+void EmulatedUnit::setWritesFailAfter(int n)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    writesLeft_ = n;
+}
+
 void EmulatedUnit::setWriteDuration(std::chrono::microseconds duration)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -156,8 +168,10 @@ int EmulatedUnit::write(const std::uint8_t *data, std::size_t length)
 
     std::lock_guard<std::mutex> lock(mutex_);
     ++writeCalls_;
-    if (!plugged_ || !open_ || writesFail_ || writeCalls_ == failingWrite_)
+    if (!plugged_ || !open_ || writesFail_ || writeCalls_ == failingWrite_ || writesLeft_ == 0)
         return -1;
+    if (writesLeft_ > 0)
+        --writesLeft_;
     Report report(data, data + length);
     written_.push_back(report);
     for (auto &protocol : protocols_) {
@@ -173,7 +187,7 @@ int EmulatedUnit::read(std::uint8_t *data, std::size_t length, int timeoutMs)
     ++reads_;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
-        if (!plugged_ || !open_)
+        if (!plugged_ || !open_ || readsLeft_ == 0)
             return -1;
         if (input_.empty()) {
             for (auto &protocol : protocols_) {
@@ -187,6 +201,8 @@ int EmulatedUnit::read(std::uint8_t *data, std::size_t length, int timeoutMs)
         if (!input_.empty()) {
             Report report = std::move(input_.front());
             input_.pop_front();
+            if (readsLeft_ > 0)
+                --readsLeft_;
             const std::size_t n = std::min(length, report.size());
             std::memcpy(data, report.data(), n);
             return static_cast<int>(n);

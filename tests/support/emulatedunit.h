@@ -68,6 +68,11 @@ public:
     // counted from the unit's first write).
     void setWritesFail(bool fail);
     void setNthWriteFails(int n);
+    // The link breaks in one direction after n more reports in it: once n
+    // reports have been read (or n writes taken), every further read (or
+    // write) returns -1, as after an unplug. -1 mends that direction again.
+    void setReadsFailAfter(int n);
+    void setWritesFailAfter(int n);
     // Each write takes this long (a full-speed USB link takes up to 1 ms).
     void setWriteDuration(std::chrono::microseconds duration);
     void addProtocol(std::shared_ptr<UnitProtocol> protocol);
@@ -116,6 +121,8 @@ private:
     bool openFails_ = false;
     bool writesFail_ = false;
     int failingWrite_ = 0;
+    int readsLeft_ = -1;
+    int writesLeft_ = -1;
     bool plugged_ = true;
     bool open_ = false;
     int writeCalls_ = 0;
