@@ -23,10 +23,14 @@ MainWindow::MainWindow(QWidget *parent)
     updateChecker = new UpdateChecker(nullptr);
     logDownloader = new LogDownloader(device, nullptr);
 
-    // The log downloader runs on a thread of its own; it only idles in that
-    // thread's event loop until the window asks for a download.
+    // The unit thread: the log downloader and the transfer worker both run
+    // there, so every HID call of a download or a transfer is made on it,
+    // and unitBusy lets only one of the two use the handles at a time. It
+    // idles in its event loop until the window asks for either.
     logThread = new QThread();
     logDownloader->moveToThread(logThread);
+    transferWorker = new TransferWorker(&unitBusy);
+    transferWorker->moveToThread(logThread);
     logThread->start();
 
     // Every connection is automatic: the ones that cross to or from the log
@@ -51,8 +55,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware);
     connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware);
 
-    // The firmware transfer's worker; its reports reach the window's display.
-    transferWorker = new TransferWorker(&unitBusy);
+    // The transfer worker's reports are queued to the window's display.
     connectTransferWorker();
 
     ui->updateDeviceButton->setEnabled(false);
@@ -80,31 +83,37 @@ void MainWindow::dataCompleted(int type)
 
 void MainWindow::startTransferWorker(const TransferWorker::Unit &unit, const QByteArray &image)
 {
-    transferWorker->begin(unit, image);
+    TransferWorker *worker = transferWorker;
+    QMetaObject::invokeMethod(
+        worker, [worker, unit, image] { worker->begin(unit, image); }, Qt::QueuedConnection);
 }
 
 void MainWindow::haltTransferWorker()
 {
+    // No tick acts from here on; then wait until the worker has let go of
+    // the unit (at most the tick under way).
     transferWorker->requestStop();
-    transferWorker->halt();
+    if (transferWorker->thread()->isRunning() && transferWorker->thread() != QThread::currentThread())
+        QMetaObject::invokeMethod(transferWorker, &TransferWorker::halt, Qt::BlockingQueuedConnection);
+    else
+        transferWorker->halt();
 }
 
 void MainWindow::shutDown()
 {
-    // Stop the ticks first, so nothing touches the unit while it is closed.
     setFlashing(false);
-    if (transferWorker) {
-        haltTransferWorker();
-        delete transferWorker;
-        transferWorker = nullptr;
-    }
 
-    // The log downloader may be waiting for the unit: ask its thread to stop,
-    // wait for it, and only then release what the downloader used.
+    // The unit thread stops before anything it used goes: a log download
+    // waiting for the unit sees the interruption, the transfer's ticks end
+    // on that thread, then the thread is waited for. Only then are the
+    // objects deleted and, below, the handles closed.
     if (logThread) {
         logThread->requestInterruption();
+        haltTransferWorker();
         logThread->quit();
         logThread->wait();
+        delete transferWorker;
+        transferWorker = nullptr;
         delete logDownloader;
         logDownloader = nullptr;
         delete logThread;

@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <set>
+#include <thread>
+
 namespace {
 const QString tail = QStringLiteral("\nCheck the connections between PC and the unit and to try the update again.");
 const QString timeoutText = QStringLiteral("Transfer timeout failed.") + tail;
@@ -221,6 +224,15 @@ private slots:
         QVERIFY(!ui.updateDeviceButton->isEnabled());
         verifyTicksEnded(rig);
         verifyFilesUnchanged(rig);
+
+        // Every read and write of the transfer was made on the unit thread.
+        std::thread::id unitThread;
+        QMetaObject::invokeMethod(
+            rig.probe->transferWorker(), [] { return std::this_thread::get_id(); }, Qt::BlockingQueuedConnection,
+            &unitThread);
+        QVERIFY(unitThread != std::this_thread::get_id());
+        for (int half = 0; half < rig.halfCount(); ++half)
+            QVERIFY(rig.unit(half).ioThreads() == std::set<std::thread::id>{unitThread});
     }
 
     // Tick by tick on the worker: the request, then one packet per tick with
@@ -693,26 +705,50 @@ private slots:
         verifyBox(boxes.last(), QStringLiteral("Info"), finishedText, QMessageBox::Information);
     }
 
-    // The log download holds the unit: while it does, Update Device leaves
-    // the unit alone even when enabled.
-    void logDownloadKeepsTheUnit()
+    // The log download and the transfer share the handle and never use it
+    // together: whichever started first keeps the unit, and the other's
+    // button does nothing while it does.
+    void unitKeptByOne_data()
     {
+        QTest::addColumn<bool>("logFirst");
+        QTest::newRow("log download first") << true;
+        QTest::newRow("transfer first") << false;
+    }
+
+    void unitKeptByOne()
+    {
+        QFETCH(bool, logFirst);
         TransferRig rig{ZR8};
         QVERIFY(rig.writeImage(TransferRig::image(100)));
-        QVERIFY(rig.probe->unitBusy().claim(UnitBusy::LogDownload));
-        rig.probe->ui().updateDeviceButton->setEnabled(true);
+        rig.side().setFault(Fault::Silent); // the transfer waits for ready
+        TransferWorker::setTimeLimits(TransferWorker::defaultReadyLimitMs, TransferWorker::defaultInstallSilenceLimitMs);
+        rig.probe->logDownloader()->setDevice(rig.probe->device(), ZR8);
+        auto &ui = rig.probe->ui();
         MessageBoxWatcher boxes;
 
-        rig.probe->updateDevice();
-        unitThreadAnswers(*rig.probe);
-        QVERIFY(!rig.probe->transferTimer());
+        if (logFirst) {
+            rig.probe->downloadLogFilePressed();
+            QCOMPARE(rig.unit().writeCount(), 1); // the log request
+            ui.updateDeviceButton->setEnabled(true); // as the checker may do
+            ui.updateDeviceButton->click();
+            // (The unit thread is busy in the download's wait for the unit.)
+            QCoreApplication::processEvents();
+            QCOMPARE(rig.probe->unitBusy().user(), UnitBusy::LogDownload);
+            QVERIFY(!rig.probe->transferTimer());
+            QCOMPARE(rig.side().requestCount(), 0);
+            QCOMPARE(rig.unit().writeCount(), 1);
+        } else {
+            ui.updateDeviceButton->setEnabled(true);
+            ui.updateDeviceButton->click();
+            QTRY_COMPARE(rig.side().requestCount(), 1);
+            rig.probe->downloadLogFilePressed();
+            QVERIFY(!rig.probe->logDownloadStarted());
+            QCOMPARE(rig.probe->unitBusy().user(), UnitBusy::Transfer);
+            const int reads = rig.unit().readCount();
+            QTRY_VERIFY(rig.unit().readCount() > reads + 5); // the ready poll goes on
+            QCOMPARE(rig.unit().writeCount(), 1); // the transfer request only
+        }
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(rig.unit().readCount(), 0);
-        QCOMPARE(rig.unit().writeCount(), 0);
-
-        rig.probe->unitBusy().release(UnitBusy::LogDownload);
-        rig.probe->updateDevice();
-        QTRY_VERIFY(rig.side().requestCount() == 1);
     }
 };
 

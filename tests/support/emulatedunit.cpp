@@ -128,6 +128,12 @@ int EmulatedUnit::readCount() const
     return reads_;
 }
 
+std::set<std::thread::id> EmulatedUnit::ioThreads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ioThreads_;
+}
+
 bool EmulatedUnit::open()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -168,6 +174,7 @@ int EmulatedUnit::write(const std::uint8_t *data, std::size_t length)
 
     std::lock_guard<std::mutex> lock(mutex_);
     ++writeCalls_;
+    ioThreads_.insert(std::this_thread::get_id());
     if (!plugged_ || !open_ || writesFail_ || writeCalls_ == failingWrite_ || writesLeft_ == 0)
         return -1;
     if (writesLeft_ > 0)
@@ -185,6 +192,7 @@ int EmulatedUnit::read(std::uint8_t *data, std::size_t length, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     ++reads_;
+    ioThreads_.insert(std::this_thread::get_id());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
         if (!plugged_ || !open_ || readsLeft_ == 0)

@@ -8,7 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 // One emulated unit (or one half of a dual unit): what it answers to which
@@ -90,6 +92,8 @@ public:
     int closeCount() const;
     bool isOpen() const;
     int readCount() const;
+    // The threads that read from or wrote to the unit.
+    std::set<std::thread::id> ioThreads() const;
 
     // --- called by the front-end ---
 
@@ -129,6 +133,7 @@ private:
     int opens_ = 0;
     int closes_ = 0;
     int reads_ = 0;
+    std::set<std::thread::id> ioThreads_;
 };
 
 #endif // EMULATEDUNIT_H
