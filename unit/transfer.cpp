@@ -22,7 +22,11 @@ const char *const hidErrorText =
 
 void MainWindow::connectTransferWorker()
 {
-    connect(transferWorker, &TransferWorker::requestWritten, this, [this] { setFlashing(true); });
+    // A request queued before a halt may arrive after it.
+    connect(transferWorker, &TransferWorker::requestWritten, this, [this] {
+        if (transferRunning)
+            setFlashing(true);
+    });
     connect(transferWorker, &TransferWorker::sendingStarted, this, &MainWindow::onSendingStarted);
     connect(transferWorker, &TransferWorker::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(transferWorker, &TransferWorker::installing, this, &MainWindow::onInstalling);
@@ -82,6 +86,7 @@ void MainWindow::stopTransfer()
         return;
     transferRunning = false;
     haltTransferWorker();
+    setFlashing(false);
     firmwareFile.close();
 }
 
