@@ -78,7 +78,8 @@ private:
     void onLinkLost();
     void closeUnit();
 
-    // Shutdown: log thread stopped and waited for, HID handles closed.
+    // Shutdown: the unit thread stopped and waited for, then the HID handles
+    // closed.
     void shutDown();
 
     Ui_MainWindow *ui;
@@ -101,7 +102,9 @@ private:
     hid_device_info firstHalfRecord = {};
     QByteArray firstHalfPath;
 
-    // The log thread, kept so that shutdown can stop it in order.
+    // The unit thread (named after its first user, the log downloader): the
+    // log downloader and the transfer worker live there. Kept so that
+    // shutdown can stop it in order.
     QThread *logThread = nullptr;
 
     // Firmware transfer: the worker with the transfer's state and its tick

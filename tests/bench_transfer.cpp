@@ -1,14 +1,15 @@
 // Measures the firmware transfer's pace with the real window shown on an X
 // display (Xvfb) and its bars repainting: a 1 MiB image sent to an emulated
 // unit, with instant writes and with writes that take 0.9 ms (a full-speed
-// USB link). In the same run a bare control loop sends the same image with
-// the same tick source, the same no-catch-up rule and the same write model,
-// on a thread of its own. Prints, for both: bytes per second, the ratio to
-// 60000 (one 60-byte packet per 1 ms tick) and the program's ratio to the
-// control, the worst and the 99th-percentile gap between packets, the ticks
-// the tick source missed, how often a gap over 1.5 ms follows a step of the
-// transfer bar compared with other packets; and the GUI thread's event-loop
-// latency while sending and while the unit installs.
+// USB link). In the same run, right before and right after, a bare control
+// loop sends the same image with the same tick source, the same no-catch-up
+// rule and the same write model, on a thread of its own. Prints, for each:
+// bytes per second, the ratio to 60000 (one 60-byte packet per 1 ms tick),
+// the worst and the 99th-percentile gap between packets, the ticks the tick
+// source missed, how often a gap over 1.5 ms follows a step of the transfer
+// bar compared with other packets; then the program's ratio to the mean of
+// the two controls and the GUI thread's event-loop latency while sending and
+// while the unit installs.
 
 #include "emulatedhid.h"
 #include "messageboxwatcher.h"
@@ -161,11 +162,12 @@ Pace runControl(const QByteArray &image, std::chrono::microseconds writeDuration
 }
 
 // The GUI thread's lateness: a chain of single-shot timers, each measuring
-// how late it fired.
+// how late it fired. It records until the unit has reported finished: the
+// closing box that follows is not part of the transfer.
 class LatencyProbe : public QObject
 {
 public:
-    LatencyProbe() { arm(); }
+    explicit LatencyProbe(const UnitTransferSide &side) : side(side) { arm(); }
     std::vector<double> sending, installing;
     bool installPhase = false;
 
@@ -175,10 +177,13 @@ private:
         expected = Clock::now() + std::chrono::milliseconds(probeIntervalMs);
         QTimer::singleShot(probeIntervalMs, Qt::PreciseTimer, this, [this] {
             const double late = std::max(0.0, ms(Clock::now() - expected));
+            if (side.phase() == UnitTransferSide::Phase::Done)
+                return;
             (installPhase ? installing : sending).push_back(late);
             arm();
         });
     }
+    const UnitTransferSide &side;
     Clock::time_point expected;
 };
 
@@ -204,7 +209,7 @@ ProgramRun runProgram(const QByteArray &image, std::chrono::microseconds writeDu
 
     unsigned long long missed = 0;
     bool missedRead = false;
-    auto probe = std::make_unique<LatencyProbe>();
+    auto probe = std::make_unique<LatencyProbe>(rig.side());
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (missedRead || !rig.side().lastPacketSeen())
@@ -246,18 +251,24 @@ void printPace(const char *what, const Pace &p)
 
 bool measure(std::chrono::microseconds writeDuration)
 {
+    // The control runs right before and right after the program, so that a
+    // change in the machine's load during the run falls on both alike.
     const QByteArray image = TransferRig::image(imageSize);
-    const Pace control = runControl(image, writeDuration);
+    const Pace before = runControl(image, writeDuration);
     const ProgramRun program = runProgram(image, writeDuration);
+    const Pace after = runControl(image, writeDuration);
+    const double control = (before.bytesPerSecond + after.bytesPerSecond) / 2;
 
     std::printf("writes of %lld us:\n", static_cast<long long>(writeDuration.count()));
-    printPace("control", control);
+    printPace("control", before);
     printPace("program", program.pace);
-    const double ratio = control.bytesPerSecond > 0 ? program.pace.bytesPerSecond / control.bytesPerSecond : 0;
+    printPace("control", after);
+    const double ratio = control > 0 ? program.pace.bytesPerSecond / control : 0;
     const double stepRate = program.pace.stepGaps ? double(program.pace.stepLong) / program.pace.stepGaps : 0;
     const double otherRate = program.pace.otherGaps ? double(program.pace.otherLong) / program.pace.otherGaps : 0;
-    std::printf("  program/control %.4f (goal >= 0.995); long gaps after a bar step %.4f, after others %.4f\n",
-                ratio, stepRate, otherRate);
+    std::printf("  program/control %.4f (goal >= 0.995), control %.0f bytes/s (mean of both); "
+                "long gaps after a bar step %.4f, after others %.4f\n",
+                ratio, control, stepRate, otherRate);
     const double sendP99 = percentile(program.sendingLatency, 0.99);
     const double sendWorst = program.sendingLatency.empty()
                                  ? 0
@@ -270,7 +281,7 @@ bool measure(std::chrono::microseconds writeDuration)
                 "installing 99th %.2f ms, worst %.2f ms (%zu probes); goal < 20 / < 50 ms\n",
                 sendP99, sendWorst, program.sendingLatency.size(), installP99, installWorst,
                 program.installLatency.size());
-    return control.ok && program.pace.ok;
+    return before.ok && after.ok && program.pace.ok;
 }
 } // namespace
 
