@@ -92,9 +92,10 @@ void MainWindow::stopTransfer()
 
 void MainWindow::setFlashing(bool on)
 {
-    // The firmware is being written into the unit from the moment its request
-    // went out until the transfer ends: the window keeps the machine awake
-    // and asks before closing while this is on.
+    // On from the moment the transfer request reached the unit until the
+    // transfer ends (and off at shutdown): the firmware is being written.
+    // Keeping the machine awake and asking before the window closes belong
+    // here; nothing is done yet.
     Q_UNUSED(on);
 }
 
