@@ -3,7 +3,7 @@
 #include "applicationdirectory.h"
 #include "logdownloader.h"
 #include "sleepinhibitor.h"
-#include "ticksource.h"
+#include "transferworker.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
 
@@ -27,10 +27,14 @@ MainWindow::MainWindow(QWidget *parent)
     updateChecker = new UpdateChecker(nullptr);
     logDownloader = new LogDownloader(device, nullptr);
 
-    // The log downloader runs on a thread of its own; it only idles in that
-    // thread's event loop until the window asks for a download.
+    // The unit thread: the log downloader and the transfer worker both run
+    // there, so every HID call of a download or a transfer is made on it,
+    // and unitBusy lets only one of the two use the handles at a time. It
+    // idles in its event loop until the window asks for either.
     logThread = new QThread();
     logDownloader->moveToThread(logThread);
+    transferWorker = new TransferWorker(&unitBusy);
+    transferWorker->moveToThread(logThread);
     logThread->start();
 
     // Every connection is automatic: the ones that cross to or from the log
@@ -54,6 +58,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(updateChecker, &UpdateChecker::startDownloadMainUpdate, this, &MainWindow::onStartDownloadMainUpdate);
     connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware);
     connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware);
+
+    // The transfer worker's reports are queued to the window's display.
+    connectTransferWorker();
 
     ui->updateDeviceButton->setEnabled(false);
     ui->progressBarTransfer->setEnabled(false);
@@ -113,22 +120,42 @@ void MainWindow::setFlashing(bool on)
         sleepInhibitor->release();
 }
 
+void MainWindow::startTransferWorker(const TransferWorker::Unit &unit, const QByteArray &image)
+{
+    TransferWorker *worker = transferWorker;
+    QMetaObject::invokeMethod(
+        worker, [worker, unit, image] { worker->begin(unit, image); }, Qt::QueuedConnection);
+}
+
+void MainWindow::haltTransferWorker()
+{
+    // No tick acts from here on; then wait until the worker has let go of
+    // the unit (at most the tick under way).
+    transferWorker->requestStop();
+    if (transferWorker->thread()->isRunning() && transferWorker->thread() != QThread::currentThread())
+        QMetaObject::invokeMethod(transferWorker, &TransferWorker::halt, Qt::BlockingQueuedConnection);
+    else
+        transferWorker->halt();
+}
+
 void MainWindow::shutDown()
 {
     // A version read still waiting for the unit ends within its time-out.
     waitForVersionRead();
 
-    // Stop the ticks first, so nothing touches the unit while it is closed.
-    delete transferTimer;
-    transferTimer = nullptr;
     setFlashing(false);
 
-    // The log downloader may be waiting for the unit: ask its thread to stop,
-    // wait for it, and only then release what the downloader used.
+    // The unit thread stops before anything it used goes: a log download
+    // waiting for the unit sees the interruption, the transfer's ticks end
+    // on that thread, then the thread is waited for. Only then are the
+    // objects deleted and, below, the handles closed.
     if (logThread) {
         logThread->requestInterruption();
+        haltTransferWorker();
         logThread->quit();
         logThread->wait();
+        delete transferWorker;
+        transferWorker = nullptr;
         delete logDownloader;
         logDownloader = nullptr;
         delete logThread;

@@ -1,6 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "transferworker.h"
+#include "unitbusy.h"
 #include "unittype.h"
 
 #include <QByteArray>
@@ -15,7 +17,6 @@
 class Ui_MainWindow;
 class UpdateChecker;
 class LogDownloader;
-class TickSource;
 class SleepInhibitor;
 class QCloseEvent;
 class QThread;
@@ -27,6 +28,8 @@ class QThread;
 // Discovery (unit/discovery.cpp), the firmware transfer (unit/transfer.cpp),
 // the log buttons (unit/logwindow.cpp) and the update prompts
 // (app/updateprompts.cpp) are member functions kept in files of their own.
+// The transfer's HID traffic is done by the TransferWorker; the window shows
+// what it reports.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -57,7 +60,6 @@ public slots:
 private slots:
     void connectSlot();
     void updateDevice();
-    void transmitSlot();
     void onYouHaveLastVersion();
     void onYouHaveProblem(QString msg, QString msg2);
     void on_downloadLogFile_pressed();
@@ -73,21 +75,23 @@ private:
     void announceUnit(std::optional<quint8> deviceVersion, std::optional<quint8> secondDeviceVersion);
 
     // Firmware transfer
-    void startTransfer();
-    void transferRequest(int, unsigned char *report);
-    void transfer(unsigned char *report, int);
-    void waitingApplyingUpdate(int, unsigned char *report);
-    void toggleTransferTimer();
-    void stopTransferTimer();
-    bool logDownloadRunning() const;
-    void showTransferBox(bool critical, const QString &title, const QString &text);
-    void endSendingWithError(const QString &text);
-    // From the written transfer request until the unit reports finished, or
-    // an error ends the transfer: system sleep is held off, and closing the
-    // window asks first.
+    void connectTransferWorker();
+    void startTransferWorker(const TransferWorker::Unit &unit, const QByteArray &image);
+    void haltTransferWorker();
+    void stopTransfer();
+    // The firmware is being written into the unit.
     void setFlashing(bool on);
+    void showTransferBox(bool critical, const QString &title, const QString &text);
+    void showTransferLinesIdle();
+    void onSendingStarted();
+    void onInstalling();
+    void onUpdateFinished();
+    void onTransferFailed(const QString &text);
+    void onLinkLost();
+    void closeUnit();
 
-    // Shutdown: log thread stopped and waited for, HID handles closed.
+    // Shutdown: the unit thread stopped and waited for, then the HID handles
+    // closed.
     void shutDown();
 
     Ui_MainWindow *ui;
@@ -96,12 +100,6 @@ private:
     quint8 unitVersion = 0;
     QFile firmwareFile;
     QByteArray imageData;
-    qint32 transferState = 0;
-    qint32 transferFinished = 0;
-    qint32 requestSent = 0;
-    qint32 imageSize = 1;
-    qint32 packetCounter = 0;
-    qint32 applyingUpdate = 0;
     hid_device *device = nullptr;
     hid_device *secondDevice = nullptr;
     hid_device_info *firstHalfInfo = nullptr;
@@ -122,20 +120,20 @@ private:
     // until the press goes on with the result.
     QThread *versionThread = nullptr;
 
-    // The log thread, kept so that shutdown can stop it in order.
+    // The unit thread (named after its first user, the log downloader): the
+    // log downloader and the transfer worker live there. Kept so that
+    // shutdown can stop it in order.
     QThread *logThread = nullptr;
 
-    // Firmware transfer: the tick source and the fake install progress.
-
-    TickSource *transferTimer = nullptr;
-    qint32 fakeProgressValue = 0;
-    qint32 fakeProgressTicks = 0;
-    // Ticks wait while a box of the transfer is open, so that a status the
-    // unit keeps reporting never opens one box inside another.
-    bool transferBoxOpen = false;
-    // Status nibble of the last report read while the unit installs: a 0xC,
-    // 0x7 or 0xF that the unit repeats is acted on once.
-    int lastInstallStatus = -1;
+    // Firmware transfer: the worker with the transfer's state and its tick
+    // source, and who holds the unit's handles.
+    TransferWorker *transferWorker = nullptr;
+    UnitBusy unitBusy;
+    // Between Update Device and the end the worker reports.
+    bool transferRunning = false;
+    // From the written transfer request until the unit reports finished, or
+    // an error ends the transfer: system sleep is held off, and closing the
+    // window asks first.
     bool flashing = false;
     bool closeQuestionOpen = false;
     SleepInhibitor *sleepInhibitor = nullptr;

@@ -15,6 +15,14 @@ void busyFor(int ms)
     while (clock.elapsed() < ms) {
     }
 }
+
+// Both paths: the kernel timer and the QTimer that stands in elsewhere.
+void kinds()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("best") << int(TickSource::Kind::Best);
+    QTest::newRow("QTimer") << int(TickSource::Kind::PreciseTimer);
+}
 } // namespace
 
 class TestTransferTicks : public QObject
@@ -27,9 +35,11 @@ private slots:
     void initTestCase() { EmulatedHid::instance().reset(); }
 
     // Ticks come on the grid of the interval, never faster.
+    void keepsTheInterval_data() { kinds(); }
     void keepsTheInterval()
     {
-        TickSource ticks;
+        QFETCH(int, kind);
+        TickSource ticks(nullptr, TickSource::Kind(kind));
         QSignalSpy spy(&ticks, &TickSource::timeout);
         QElapsedTimer clock;
         clock.start();
@@ -38,13 +48,17 @@ private slots:
         while (spy.count() < 100)
             QVERIFY(spy.wait(1000));
         QVERIFY(clock.elapsed() >= 99);
+        QCOMPARE(ticks.ticks(), quint64(spy.count()));
     }
 
     // A tick that comes late is one tick: the periods missed meanwhile are
-    // not made up with a burst (that would send packets back to back).
+    // not made up with a burst (that would send packets back to back), and
+    // they are counted.
+    void lateTickIsOneTick_data() { kinds(); }
     void lateTickIsOneTick()
     {
-        TickSource ticks;
+        QFETCH(int, kind);
+        TickSource ticks(nullptr, TickSource::Kind(kind));
         QSignalSpy spy(&ticks, &TickSource::timeout);
         ticks.start(1);
         QVERIFY(spy.wait(1000));
@@ -53,16 +67,16 @@ private slots:
         busyFor(20);
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), before + 1);
-#ifdef Q_OS_LINUX
-        QVERIFY(ticks.missedTicks() >= 15);
-#endif
+        QVERIFY2(ticks.missedTicks() >= 15, QByteArray::number(ticks.missedTicks()));
         // And the ticks go on afterwards.
         QVERIFY(spy.wait(1000));
     }
 
+    void stopEndsTheTicks_data() { kinds(); }
     void stopEndsTheTicks()
     {
-        TickSource ticks;
+        QFETCH(int, kind);
+        TickSource ticks(nullptr, TickSource::Kind(kind));
         QSignalSpy spy(&ticks, &TickSource::timeout);
         ticks.start(1);
         QVERIFY(spy.wait(1000));

@@ -12,6 +12,9 @@
 
 void MainWindow::on_downloadLogFile_pressed()
 {
+    // The transfer holds the unit: no download starts beside it.
+    if (!unitBusy.claim(UnitBusy::LogDownload))
+        return;
     ui->stopDownloadingFile->setEnabled(true);
     ui->downloadLogFile->setEnabled(false);
     // The transfer and the log share the unit's handle; they never run together.
@@ -42,6 +45,7 @@ void MainWindow::onLogDownloadFinished()
     if (logFinishShown)
         return;
     logFinishShown = true;
+    unitBusy.release(UnitBusy::LogDownload);
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);

@@ -11,22 +11,24 @@
 #include <cstdint>
 #endif
 
-TickSource::TickSource(QObject *parent)
+TickSource::TickSource(QObject *parent, Kind kind)
     : QObject(parent)
 {
 #ifdef Q_OS_LINUX
-    timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (kind == Kind::Best)
+        timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (timerFd >= 0) {
         notifier = new QSocketNotifier(timerFd, QSocketNotifier::Read, this);
         notifier->setEnabled(false);
         connect(notifier, &QSocketNotifier::activated, this, &TickSource::onTimerReadable);
         return;
     }
-    qErrnoWarning("Can't create the transfer timer, falling back to QTimer\n");
+    if (kind == Kind::Best)
+        qErrnoWarning("Can't create the transfer timer, falling back to QTimer\n");
 #endif
     timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, &TickSource::timeout);
+    connect(timer, &QTimer::timeout, this, &TickSource::onTimerTimeout);
 }
 
 TickSource::~TickSource()
@@ -44,7 +46,10 @@ TickSource::~TickSource()
 void TickSource::start(int intervalMs)
 {
     missed = 0;
+    emitted = 0;
+    intervalNs = qint64(intervalMs) * 1000000;
     active = true;
+    clock.start();
     if (timer) {
         timer->start(intervalMs);
         return;
@@ -94,6 +99,22 @@ void TickSource::onTimerReadable()
         return;
     // One tick however late we are: the periods that passed are not caught up.
     missed += expirations - 1;
+    ++emitted;
     emit timeout();
 #endif
+}
+
+void TickSource::onTimerTimeout()
+{
+    if (!active)
+        return;
+    ++emitted;
+    // The periods of the schedule that have passed, against the ticks that
+    // came: every period without a tick of its own is a missed one.
+    if (intervalNs > 0) {
+        const quint64 periods = quint64(clock.nsecsElapsed() / intervalNs);
+        if (periods > emitted + missed)
+            missed = periods - emitted;
+    }
+    emit timeout();
 }

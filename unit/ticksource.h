@@ -1,6 +1,7 @@
 #ifndef TICKSOURCE_H
 #define TICKSOURCE_H
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QSocketNotifier;
@@ -15,13 +16,19 @@ class QTimer;
 // restarts its interval after the slot). A tick that comes late never makes
 // up for the missed ones: whatever number of periods has passed, one
 // timeout() is emitted, and the schedule stays where it was. Elsewhere a
-// precise QTimer stands in.
+// precise QTimer stands in; it restarts its interval after each tick, so its
+// missed periods are counted against the clock.
 class TickSource : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TickSource(QObject *parent = nullptr);
+    enum class Kind {
+        Best,         // the kernel timer where there is one, else the QTimer
+        PreciseTimer, // the QTimer, wherever it runs (tests take this path too)
+    };
+
+    explicit TickSource(QObject *parent = nullptr, Kind kind = Kind::Best);
     ~TickSource() override;
 
     void start(int intervalMs);
@@ -30,18 +37,24 @@ public:
 
     // Periods that passed without a tick of their own since start().
     quint64 missedTicks() const { return missed; }
+    // The ticks emitted since start().
+    quint64 ticks() const { return emitted; }
 
 signals:
     void timeout();
 
 private:
     void onTimerReadable();
+    void onTimerTimeout();
 
     int timerFd = -1;
     QSocketNotifier *notifier = nullptr;
     QTimer *timer = nullptr;
     bool active = false;
     quint64 missed = 0;
+    quint64 emitted = 0;
+    qint64 intervalNs = 0;
+    QElapsedTimer clock; // the QTimer's periods, counted from start()
 };
 
 #endif // TICKSOURCE_H

@@ -55,6 +55,18 @@ void EmulatedUnit::setNthWriteFails(int n)
     failingWrite_ = n;
 }
 
+void EmulatedUnit::setReadsFailAfter(int n)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    readsLeft_ = n;
+}
+
+void EmulatedUnit::setWritesFailAfter(int n)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    writesLeft_ = n;
+}
+
 void EmulatedUnit::setWriteDuration(std::chrono::microseconds duration)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -129,6 +141,12 @@ int EmulatedUnit::readCount() const
     return reads_;
 }
 
+std::set<std::thread::id> EmulatedUnit::ioThreads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ioThreads_;
+}
+
 bool EmulatedUnit::open()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -169,8 +187,11 @@ int EmulatedUnit::write(const std::uint8_t *data, std::size_t length)
 
     std::lock_guard<std::mutex> lock(mutex_);
     ++writeCalls_;
-    if (!plugged_ || !open_ || writesFail_ || writeCalls_ == failingWrite_)
+    ioThreads_.insert(std::this_thread::get_id());
+    if (!plugged_ || !open_ || writesFail_ || writeCalls_ == failingWrite_ || writesLeft_ == 0)
         return -1;
+    if (writesLeft_ > 0)
+        --writesLeft_;
     Report report(data, data + length);
     written_.push_back(report);
     for (auto &protocol : protocols_) {
@@ -184,9 +205,10 @@ int EmulatedUnit::read(std::uint8_t *data, std::size_t length, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     ++reads_;
+    ioThreads_.insert(std::this_thread::get_id());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
-        if (!plugged_ || !open_)
+        if (!plugged_ || !open_ || readsLeft_ == 0)
             return -1;
         if (input_.empty()) {
             for (auto &protocol : protocols_) {
@@ -200,6 +222,8 @@ int EmulatedUnit::read(std::uint8_t *data, std::size_t length, int timeoutMs)
         if (!input_.empty()) {
             Report report = std::move(input_.front());
             input_.pop_front();
+            if (readsLeft_ > 0)
+                --readsLeft_;
             const std::size_t n = std::min(length, report.size());
             std::memcpy(data, report.data(), n);
             return static_cast<int>(n);

@@ -9,7 +9,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 // One emulated unit (or one half of a dual unit): what it answers to which
@@ -73,6 +75,11 @@ public:
     // counted from the unit's first write).
     void setWritesFail(bool fail);
     void setNthWriteFails(int n);
+    // The link breaks in one direction after n more reports in it: once n
+    // reports have been read (or n writes taken), every further read (or
+    // write) returns -1, as after an unplug. -1 mends that direction again.
+    void setReadsFailAfter(int n);
+    void setWritesFailAfter(int n);
     // Each write takes this long (a full-speed USB link takes up to 1 ms).
     void setWriteDuration(std::chrono::microseconds duration);
     void addProtocol(std::shared_ptr<UnitProtocol> protocol);
@@ -90,6 +97,8 @@ public:
     int closeCount() const;
     bool isOpen() const;
     int readCount() const;
+    // The threads that read from or wrote to the unit.
+    std::set<std::thread::id> ioThreads() const;
 
     // --- called by the front-end ---
 
@@ -122,12 +131,15 @@ private:
     int openError_ = ENODEV;
     bool writesFail_ = false;
     int failingWrite_ = 0;
+    int readsLeft_ = -1;
+    int writesLeft_ = -1;
     bool plugged_ = true;
     bool open_ = false;
     int writeCalls_ = 0;
     int opens_ = 0;
     int closes_ = 0;
     int reads_ = 0;
+    std::set<std::thread::id> ioThreads_;
 };
 
 #endif // EMULATEDUNIT_H

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "sleepinhibitor.h"
 #include "ticksource.h"
+#include "transferworker.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
 
@@ -22,12 +23,14 @@ public:
     quint8 &unitVersion() { return w.unitVersion; }
     QFile &firmwareFile() { return w.firmwareFile; }
     QByteArray &imageData() { return w.imageData; }
-    qint32 &transferState() { return w.transferState; }
-    qint32 &transferFinished() { return w.transferFinished; }
-    qint32 &requestSent() { return w.requestSent; }
-    qint32 &imageSize() { return w.imageSize; }
-    qint32 &packetCounter() { return w.packetCounter; }
-    qint32 &applyingUpdate() { return w.applyingUpdate; }
+    // The transfer's state lives in its worker.
+    TransferWorker *transferWorker() { return w.transferWorker; }
+    qint32 &transferState() { return w.transferWorker->transferState; }
+    qint32 &transferFinished() { return w.transferWorker->transferFinished; }
+    qint32 &requestSent() { return w.transferWorker->requestSent; }
+    qint32 &imageSize() { return w.transferWorker->imageSize; }
+    qint32 &packetCounter() { return w.transferWorker->packetCounter; }
+    qint32 &applyingUpdate() { return w.transferWorker->applyingUpdate; }
     hid_device *&device() { return w.device; }
     hid_device *&secondDevice() { return w.secondDevice; }
     hid_device_info *&firstHalfInfo() { return w.firstHalfInfo; }
@@ -36,13 +39,12 @@ public:
     UnitType &unitType() { return w.unitType; }
     quint8 &headerOffset() { return w.headerOffset; }
     quint8 &dataOffset() { return w.dataOffset; }
-    TickSource *&transferTimer() { return w.transferTimer; }
+    TickSource *&transferTimer() { return w.transferWorker->transferTimer; }
+    UnitBusy &unitBusy() { return w.unitBusy; }
     // From the written transfer request until the unit finishes or an error
     // ends the transfer.
     bool &flashing() { return w.flashing; }
     SleepInhibitor *sleepInhibitor() { return w.sleepInhibitor; }
-    qint32 &fakeProgressValue() { return w.fakeProgressValue; }
-    qint32 &fakeProgressTicks() { return w.fakeProgressTicks; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
     bool &logFinishShown() { return w.logFinishShown; }
     // Set from the open until the version report is back; the connected box
@@ -52,11 +54,6 @@ public:
     void connectSlot() { w.connectSlot(); }
     void findDevice(hid_device_info *info, int &result) { w.findDevice(info, result); }
     void updateDevice() { w.updateDevice(); }
-    void transmitSlot() { w.transmitSlot(); }
-    void startTransfer() { w.startTransfer(); }
-    void transferRequest(unsigned char *report) { w.transferRequest(0, report); }
-    void transfer(unsigned char *report) { w.transfer(report, 0); }
-    void waitingApplyingUpdate(unsigned char *report) { w.waitingApplyingUpdate(0, report); }
     void onYouHaveLastVersion() { w.onYouHaveLastVersion(); }
     void onYouHaveProblem(const QString &msg, const QString &msg2) { w.onYouHaveProblem(msg, msg2); }
     void downloadLogFilePressed() { w.on_downloadLogFile_pressed(); }

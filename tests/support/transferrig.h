@@ -8,6 +8,7 @@
 #include "unittransferside.h"
 
 #include <QFile>
+#include <QPushButton>
 
 #include <memory>
 #include <vector>
@@ -46,6 +47,8 @@ public:
             probe->secondDevice() = hid_open_path(halves[1].unit->path().c_str());
             probe->deviceCount() = 2;
         }
+        // Connected: discovery leaves Connect disabled.
+        probe->ui().connect_button->setEnabled(false);
     }
 
     ~TransferRig()

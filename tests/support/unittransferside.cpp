@@ -14,6 +14,7 @@ constexpr std::uint8_t skippedStatus = 0xB0;
 constexpr std::uint8_t applying = 0xE0;
 constexpr std::uint8_t wrongMd5 = 0xC0;
 constexpr std::uint8_t failed = 0x70;
+constexpr std::uint8_t unknownStatus = 0x50;
 } // namespace
 
 UnitTransferSide::UnitTransferSide(int headerOffset, int dataOffset)
@@ -223,6 +224,8 @@ std::optional<Report> UnitTransferSide::answerLocked()
             return statusReport(skippedStatus);
         return statusReport(ready);
     case Phase::Installing:
+        if (fault_ == Fault::UnknownWhileInstalling)
+            return statusReport(unknownStatus);
         if (fault_ == Fault::WrongMd5 || !digestMatched_) {
             phase_ = Phase::Done;
             return statusReport(wrongMd5);
@@ -232,8 +235,14 @@ std::optional<Report> UnitTransferSide::answerLocked()
             return statusReport(applying);
         }
         phase_ = Phase::Done;
+        if (fault_ == Fault::FallsSilentInstalling)
+            return std::nullopt;
         return statusReport(fault_ == Fault::InstallFails ? failed : finishedStatus_);
     case Phase::Done:
+        if (fault_ == Fault::FallsSilentInstalling)
+            return std::nullopt;
+        if (fault_ == Fault::UnknownWhileInstalling)
+            return statusReport(unknownStatus);
         if (fault_ == Fault::WrongMd5 || !digestMatched_)
             return statusReport(wrongMd5);
         return statusReport(fault_ == Fault::InstallFails ? failed : finishedStatus_);

@@ -32,6 +32,11 @@ public:
         WrongMd5,         // reports 0xC0 after the last packet, whatever it received
         InstallFails,     // reports 0x70 after the last packet
         Silent,           // never sends a report
+        // After the last packet: 0xE0 for the install reads, then nothing
+        // (with no install reads, nothing at all after the last packet).
+        FallsSilentInstalling,
+        // After the last packet: only a status nibble the host does not know.
+        UnknownWhileInstalling,
     };
 
     enum class Phase { Idle, Ready, Receiving, Installing, Done };

@@ -1,0 +1,294 @@
+#include "transferworker.h"
+
+#include "hidreport.h"
+#include "ticksource.h"
+#include "transferreports.h"
+#include "unitbusy.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int transferTickMs = 1;
+constexpr int readyPollTimeoutMs = 1;
+constexpr int installReadTimeoutMs = 100;
+
+std::atomic<int> readyLimitMs{TransferWorker::defaultReadyLimitMs};
+std::atomic<int> installSilenceLimitMs{TransferWorker::defaultInstallSilenceLimitMs};
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("MainWindow", source);
+}
+} // namespace
+
+void TransferWorker::setTimeLimits(int readyLimit, int installSilenceLimit)
+{
+    readyLimitMs = readyLimit;
+    installSilenceLimitMs = installSilenceLimit;
+}
+
+TransferWorker::TransferWorker(UnitBusy *busy, QObject *parent)
+    : QObject(parent)
+    , busy(busy)
+{
+}
+
+TransferWorker::~TransferWorker()
+{
+    delete transferTimer;
+}
+
+void TransferWorker::prepare(const Unit &connected, const QByteArray &image)
+{
+    stopTicks();
+    unit = connected;
+    imageData = image;
+    transferState = 0;
+    transferFinished = 0;
+    requestSent = 0;
+    imageSize = 1;
+    packetCounter = 0;
+    applyingUpdate = 0;
+    fakeProgressValue = 0;
+    fakeProgressTicks = 0;
+    for (int half = 0; half < 2; ++half) {
+        halfReady[half] = false;
+        halfFinished[half] = false;
+    }
+    installShown = false;
+    shownProgress = -1;
+    readyClock.start();
+    stopRequested = false;
+    running = true;
+}
+
+void TransferWorker::start()
+{
+    if (!running)
+        return;
+    transferTimer = new TickSource(this);
+    connect(transferTimer, &TickSource::timeout, this, &TransferWorker::transmitSlot);
+    transferTimer->start(transferTickMs);
+}
+
+void TransferWorker::begin(const Unit &connected, const QByteArray &image)
+{
+    prepare(connected, image);
+    start();
+}
+
+void TransferWorker::halt()
+{
+    stopTicks();
+}
+
+void TransferWorker::stopTicks()
+{
+    const bool wasRunning = running;
+    running = false;
+    delete transferTimer;
+    transferTimer = nullptr;
+    // The unit is free for the log download again.
+    if (wasRunning && busy)
+        busy->release(UnitBusy::Transfer);
+}
+
+void TransferWorker::endWithError(const QString &message)
+{
+    stopTicks();
+    emit transferFailed(message);
+}
+
+void TransferWorker::endWithLostLink()
+{
+    stopTicks();
+    emit linkLost();
+}
+
+void TransferWorker::transmitSlot()
+{
+    if (!running || stopRequested)
+        return;
+
+    unsigned char report[HidReport::outputSize] = {};
+
+    // While the unit installs, the update bar steps on every second tick.
+    if (applyingUpdate == 1) {
+        const qint32 ticks = fakeProgressTicks++;
+        if (ticks > 0 && fakeProgressValue <= 99) {
+            emit installProgress(fakeProgressValue);
+            ++fakeProgressValue;
+            fakeProgressTicks = 0;
+        }
+    }
+
+    if (transferFinished != 0) {
+        waitingApplyingUpdate(0, report);
+        return;
+    }
+
+    if (transferState == 0) {
+        startTransfer();
+        if (!running)
+            return;
+    }
+    // The flags are read again: the tick that sees the unit ready already
+    // carries the first packet.
+    if (requestSent == 0)
+        transferRequest(0, report);
+    else if (transferState == 1)
+        transfer(report, 0);
+}
+
+void TransferWorker::startTransfer()
+{
+    using namespace TransferReports;
+
+    if (readyClock.elapsed() >= readyLimitMs) {
+        endWithLostLink();
+        return;
+    }
+
+    bool timedOut = false;
+    bool skipped = false;
+    for (int half = 0; half < halves(); ++half) {
+        unsigned char input[HidReport::inputSize] = {};
+        const int got = hid_read_timeout(handle(half), input, HidReport::inputSize, readyPollTimeoutMs);
+        if (got < 0) {
+            endWithLostLink();
+            return;
+        }
+        if (got == 0)
+            continue;
+        const int status = statusNibble(input, unit.headerOffset);
+        if (status == statusReady)
+            halfReady[half] = true;
+        timedOut = timedOut || status == statusTimeout;
+        skipped = skipped || status == statusPacketsSkipped;
+    }
+
+    // An error of either half ends the transfer, reported once.
+    if (timedOut) {
+        endWithError(text("Transfer timeout failed.\nCheck the connections between PC and the unit and to try "
+                          "the update again."));
+        return;
+    }
+    if (skipped) {
+        endWithError(text("Transfer failed. Packets skipped.\nCheck the connections between PC and the unit and "
+                          "to try the update again."));
+        return;
+    }
+
+    // A pair takes packets only once both halves have said so.
+    if (halfReady[0] && (halves() == 1 || halfReady[1])) {
+        transferState = 1;
+        if (halves() == 1)
+            emit sendingStarted();
+    }
+}
+
+void TransferWorker::transferRequest(int, unsigned char *report)
+{
+    imageSize = imageData.size();
+    TransferReports::fillTransferRequest(report, imageData, unit.headerOffset);
+
+    for (int half = 0; half < halves(); ++half) {
+        if (hid_write(handle(half), report, HidReport::outputSize) == -1) {
+            endWithLostLink();
+            return;
+        }
+    }
+    requestSent = 1;
+    emit requestWritten();
+}
+
+void TransferWorker::transfer(unsigned char *report, int)
+{
+    const int progress = TransferReports::transferProgress(packetCounter, imageSize);
+    if (progress != shownProgress) {
+        shownProgress = progress;
+        emit sendingProgress(progress);
+    }
+
+    ++packetCounter;
+    const bool last = TransferReports::fillPacket(report, imageData, packetCounter, unit.headerOffset, unit.dataOffset);
+    if (last) {
+        transferState = 0;
+        transferFinished = 1;
+        packetCounter = 0;
+        // From here on each half has to keep telling its state.
+        for (int half = 0; half < halves(); ++half)
+            lastKnownStatus[half].start();
+    }
+
+    // No acknowledgement per packet. A single unit gets a report whose write
+    // failed once more; a write that fails for good is a unit gone away.
+    for (int half = 0; half < halves(); ++half) {
+        int written = hid_write(handle(half), report, HidReport::outputSize);
+        if (written == -1 && halves() == 1)
+            written = hid_write(handle(half), report, HidReport::outputSize);
+        if (written == -1) {
+            endWithLostLink();
+            return;
+        }
+    }
+}
+
+void TransferWorker::waitingApplyingUpdate(int, unsigned char *report)
+{
+    using namespace TransferReports;
+
+    for (int half = 0; half < halves(); ++half) {
+        // A half that has finished has nothing more to say.
+        if (halfFinished[half])
+            continue;
+        const int got = hid_read_timeout(handle(half), report, HidReport::inputSize, installReadTimeoutMs);
+        if (got < 0) {
+            endWithLostLink();
+            return;
+        }
+        if (got == 0)
+            continue;
+
+        const int status = statusNibble(report, unit.headerOffset);
+        if (status == statusApplying || status == statusFinished || status == statusWrongMd5
+            || status == statusUpdateFailed)
+            lastKnownStatus[half].start();
+
+        if (status == statusApplying) {
+            applyingUpdate = 1;
+            if (!installShown) {
+                installShown = true;
+                emit installing();
+            }
+        }
+        if (status == statusFinished)
+            halfFinished[half] = true;
+        if (status == statusWrongMd5) {
+            endWithError(text("Transfer failed. Wrong md5.\nCheck the connections between PC and the unit and to "
+                              "try the update again."));
+            return;
+        }
+        if (status == statusUpdateFailed) {
+            endWithError(text("Updating failed. Wrong file or some internal error.\nCheck the connections between "
+                              "PC and the unit and to try the update again."));
+            return;
+        }
+    }
+
+    bool allFinished = true;
+    for (int half = 0; half < halves(); ++half) {
+        if (halfFinished[half])
+            continue;
+        allFinished = false;
+        if (lastKnownStatus[half].elapsed() >= installSilenceLimitMs) {
+            endWithLostLink();
+            return;
+        }
+    }
+    if (allFinished) {
+        applyingUpdate = 0;
+        stopTicks();
+        emit updateFinished();
+    }
+}

@@ -1,0 +1,139 @@
+#ifndef TRANSFERWORKER_H
+#define TRANSFERWORKER_H
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+#include <hidapi.h>
+
+class TickSource;
+class UnitBusy;
+
+// The firmware transfer's side of the unit link: on every 1 ms tick one small
+// step, either a status poll, the transfer request, one 60-byte packet, or one
+// status report per half while the unit installs. A dual unit gets every
+// report on both halves. It does all HID traffic of the transfer on the
+// thread it lives on and tells the window what to show through its signals;
+// it never touches a widget.
+//
+// Every way a transfer ends (finished, an error status of the unit, a lost
+// link, halt()) stops the ticks first and gives the unit back, and only then
+// emits its signal: no tick acts after the end has been reported, and a new
+// transfer always starts from the beginning.
+class TransferWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The connected unit as discovery left it.
+    struct Unit {
+        hid_device *device = nullptr;
+        hid_device *secondDevice = nullptr;
+        int deviceCount = 1;
+        int headerOffset = 0;
+        int dataOffset = 0;
+    };
+
+    // A unit that says nothing the protocol knows is not waited on for ever.
+    //
+    // Ready: a unit that has the request may first erase its flash before it
+    // takes packets; that takes seconds on the controllers' parts, never half
+    // a minute.
+    static constexpr int defaultReadyLimitMs = 30000;
+    // Installing: a unit reports its state on every read while it writes and
+    // checks the image; a minute in which a half says nothing we know is far
+    // beyond any pause of a flash write, yet short enough that the user is
+    // told before giving up on the updater.
+    static constexpr int defaultInstallSilenceLimitMs = 60000;
+    // Tests shorten the limits; the product never calls this.
+    static void setTimeLimits(int readyLimitMs, int installSilenceLimitMs);
+
+    // busy, when given, is released whenever a transfer ends.
+    explicit TransferWorker(UnitBusy *busy = nullptr, QObject *parent = nullptr);
+    ~TransferWorker() override;
+
+    // Every transfer state back to its start, for the unit and the image
+    // given; no tick runs until start().
+    void prepare(const Unit &unit, const QByteArray &image);
+    // Starts the ticks of the prepared transfer on this thread.
+    void start();
+    // A new transfer from the start: prepare() and start().
+    void begin(const Unit &unit, const QByteArray &image);
+    // Ends the transfer without a report; safe to call when none runs.
+    void halt();
+    // From any thread: no tick acts from now on, until the next prepare().
+    void requestStop() { stopRequested = true; }
+
+    bool isRunning() const { return running; }
+
+signals:
+    // The transfer request reached the unit (every half): it is being written.
+    void requestWritten();
+    // A single unit reported ready: the transfer line shows the sending.
+    void sendingStarted();
+    // The share of the image already sent, in percent; emitted when it changes.
+    void sendingProgress(int percent);
+    // The unit took the whole image and installs it (first 0xE only).
+    void installing();
+    // The install line's value while the unit installs.
+    void installProgress(int value);
+    // The ends of a transfer, each emitted once, after the ticks stopped.
+    void updateFinished();
+    void transferFailed(const QString &text);
+    void linkLost();
+
+public slots:
+    // One tick of the state machine.
+    void transmitSlot();
+
+private:
+    friend class MainWindowProbe; // tests reach the state through it
+    friend class TransferWorkerProbe;
+
+    void startTransfer();
+    void transferRequest(int, unsigned char *report);
+    void transfer(unsigned char *report, int);
+    void waitingApplyingUpdate(int, unsigned char *report);
+
+    int halves() const { return unit.deviceCount == 2 ? 2 : 1; }
+    hid_device *handle(int half) const { return half == 0 ? unit.device : unit.secondDevice; }
+    void stopTicks();
+    void endWithError(const QString &text);
+    void endWithLostLink();
+
+    UnitBusy *const busy;
+    Unit unit;
+    QByteArray imageData;
+    TickSource *transferTimer = nullptr;
+    std::atomic<bool> stopRequested{false};
+    bool running = false;
+
+    // The transfer's state, as the phases name it: F = transferFinished,
+    // S = transferState, R = requestSent.
+    qint32 transferState = 0;
+    qint32 transferFinished = 0;
+    qint32 requestSent = 0;
+    qint32 imageSize = 1;
+    qint32 packetCounter = 0;
+    qint32 applyingUpdate = 0;
+    qint32 fakeProgressValue = 0;
+    qint32 fakeProgressTicks = 0;
+
+    // A pair moves on only when both halves have: a half's ready and its
+    // finished are kept until the other half reports its own.
+    bool halfReady[2] = {false, false};
+    bool halfFinished[2] = {false, false};
+    bool installShown = false;
+    int shownProgress = -1;
+
+    // The time limits: from the start of the transfer until ready, and per
+    // half from its last known status while the unit installs.
+    QElapsedTimer readyClock;
+    QElapsedTimer lastKnownStatus[2];
+};
+
+#endif // TRANSFERWORKER_H
