@@ -34,6 +34,7 @@
 #include <map>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -126,7 +127,9 @@ bool parse(int argc, char **argv, Options &o)
     for (; i < argc; ++i) {
         const std::string a = argv[i];
         const char *v = nullptr;
-        if (a == "--") {
+        if (a == "--help") {
+            return false;
+        } else if (a == "--") {
             for (++i; i < argc; ++i)
                 o.program.push_back(argv[i]);
             break;
@@ -274,6 +277,9 @@ void runUnderUmockdev(char **argv)
 
 int main(int argc, char **argv)
 {
+    // A test tool: it goes when whoever started it goes, and takes the
+    // program under test with it (SIGTERM is passed on).
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     runUnderUmockdev(argv);
     Options o;
     if (!parse(argc, argv, o)) {
@@ -341,6 +347,7 @@ int main(int argc, char **argv)
 
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::setenv("UMOCKDEV_DIR", testbed.root().c_str(), 1);
         ::setenv("LD_PRELOAD", preload.c_str(), 1);
         ::unsetenv(outerPreload);

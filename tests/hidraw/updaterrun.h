@@ -6,7 +6,8 @@
 
 #include <QByteArray>
 #include <QMap>
-#include <QProcess>
+#include "childprocess.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -61,7 +62,7 @@ private:
     QTemporaryDir record_;
     XvfbDisplay display_;
     std::unique_ptr<ScreenDriver> screen_;
-    QProcess emulator_;
+    ChildProcess emulator_;
     qint64 updaterPid_ = 0;
     qulonglong mainWindow_ = 0;
     QString failure_;

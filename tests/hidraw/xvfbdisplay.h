@@ -1,7 +1,8 @@
 #ifndef XVFBDISPLAY_H
 #define XVFBDISPLAY_H
 
-#include <QProcess>
+#include "childprocess.h"
+
 #include <QString>
 
 // An X display of a test's own: Xvfb picks a free display number and tells
@@ -18,7 +19,7 @@ public:
     QString name() const { return name_; } // ":N"
 
 private:
-    QProcess server_;
+    ChildProcess server_;
     QString name_;
 };
 
