@@ -22,4 +22,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUILMO_CMAKE_ARGS:-}
-cmake --build "$build" -j"$(nproc)"
+# QUILMO_BUILD_TARGETS: build only these targets (all by default).
+targets=()
+for t in ${QUILMO_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"
