@@ -119,7 +119,7 @@ std::string HidrawTestbed::add(int index, const Device &device)
     if (::symlink(("../.." + raw.substr(4)).c_str(), byNumber.c_str()) != 0)
         std::perror("symlink");
 
-    Entry entry{index, device, usb, root_ + "/dev/hidraw" + number};
+    Entry entry{index, device, {usb, interface, hid, raw}, root_ + "/dev/hidraw" + number};
     ::unlink(entry.nodePath.c_str());
     if (::symlink(device.nodeTarget.c_str(), entry.nodePath.c_str()) != 0)
         std::perror("symlink");
@@ -135,7 +135,10 @@ void HidrawTestbed::remove(int index)
             continue;
         ::unlink(it->nodePath.c_str());
         ::unlink((root_ + "/sys/dev/char/" + std::to_string(hidrawMajor) + ":" + std::to_string(index)).c_str());
-        umockdev_testbed_remove_device(testbed_, it->usbPath.c_str());
+        // Children first: removing a device leaves its children's class and
+        // bus links behind, and libudev would still list the node.
+        for (auto path = it->tree.rbegin(); path != it->tree.rend(); ++path)
+            umockdev_testbed_remove_device(testbed_, path->c_str());
         entries_.erase(it);
         break;
     }

@@ -48,7 +48,7 @@ private:
     struct Entry {
         int index;
         Device device;
-        std::string usbPath; // sysfs path of the usb_device, the tree's top
+        std::vector<std::string> tree; // sysfs paths, the usb_device first
         std::string nodePath;
     };
     void writeNodeTable() const;

@@ -386,8 +386,10 @@ int main(int argc, char **argv)
         for (std::size_t i = 0; i < halves.size(); ++i) {
             HidrawNode &node = *halves[i].node;
             if (node.wantsUnplug() && !node.unplugged()) {
-                node.unplug();
+                // Gone from sysfs before its reads fail, as a unit pulled
+                // from the bus is.
                 testbed.remove(static_cast<int>(i));
+                node.unplug();
             }
         }
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
