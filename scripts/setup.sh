@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${QUILMO_BUILD_DIR:-$root/build}"
 
 packages=(cmake g++ make pkg-config qtbase5-dev libhidapi-dev xvfb xauth curl
-          umockdev libumockdev-dev xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng fonts-dejavu-core python3)
+          umockdev libumockdev-dev xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng fonts-dejavu-core python3 libx11-dev)
 
 missing=()
 for p in "${packages[@]}"; do

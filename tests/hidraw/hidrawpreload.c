@@ -10,7 +10,7 @@
  *
  * The node table is the file "quilmo-hidraw/nodes" in $UMOCKDEV_DIR, one line
  * per node: "<device path> <major> <minor> <vendor hex> <product hex>
- * <report descriptor hex>". The events go to the FIFO "quilmo-hidraw/events"
+ * <report descriptor hex> <microseconds a write takes>". The events go to the FIFO "quilmo-hidraw/events"
  * there, one line each: "open <device path>" or "close <device path>".
  */
 #define _GNU_SOURCE
@@ -27,6 +27,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <time.h>
 #include <unistd.h>
 
 #define MAX_NODES 8
@@ -39,6 +40,7 @@ struct node {
     unsigned vendor, product;
     unsigned char descriptor[MAX_DESCRIPTOR];
     unsigned descriptor_size;
+    unsigned write_us;
 };
 
 static struct node nodes[MAX_NODES];
@@ -74,8 +76,10 @@ static void load_nodes(void)
     while (node_count < MAX_NODES && fgets(line, sizeof line, file)) {
         struct node *n = &nodes[node_count];
         char hex[2 * MAX_DESCRIPTOR + 1];
-        if (sscanf(line, "%63s %u %u %x %x %8192s", n->path, &n->major, &n->minor, &n->vendor, &n->product, hex)
-            != 6)
+        n->write_us = 0;
+        if (sscanf(line, "%63s %u %u %x %x %8192s %u", n->path, &n->major, &n->minor, &n->vendor, &n->product, hex,
+                   &n->write_us)
+            < 6)
             continue;
         size_t length = strlen(hex) / 2;
         n->descriptor_size = 0;
@@ -228,6 +232,33 @@ int ioctl(int fd, unsigned long request, ...)
             return result;
     }
     return next(fd, request, arg);
+}
+
+static long long now_us(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
+}
+
+/* A write to a unit takes as long as the USB link needs for it; a PTY takes
+ * it at once. The time is spent here, in the caller's thread. */
+ssize_t write(int fd, const void *data, size_t length)
+{
+    NEXT(write);
+    const struct node *n = node_of_fd(fd);
+    if (!n || n->write_us == 0)
+        return next(fd, data, length);
+    const long long until = now_us() + n->write_us;
+    ssize_t result = next(fd, data, length);
+    while (now_us() < until) {
+        long long left = until - now_us();
+        if (left > 200) {
+            struct timespec pause = {0, (left - 100) * 1000};
+            nanosleep(&pause, NULL);
+        }
+    }
+    return result;
 }
 
 static void as_node(const struct node *n, struct stat *st)

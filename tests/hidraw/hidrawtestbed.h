@@ -26,6 +26,7 @@ public:
         std::string serial;
         std::vector<std::uint8_t> descriptor;
         std::string nodeTarget; // what /dev/hidrawN points at
+        unsigned writeMicroseconds = 0; // how long the host's write() takes
     };
 
     HidrawTestbed();

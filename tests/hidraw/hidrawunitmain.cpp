@@ -93,6 +93,7 @@ struct Options {
     int unplugAfter = 0;
     UnitTransferSide::Fault fault = UnitTransferSide::Fault::None;
     int installReads = 3;
+    unsigned writeMicroseconds = 0;
     std::string record;
     std::vector<char *> program;
 };
@@ -110,6 +111,7 @@ void usage()
                "  --unplug-after N     the unit goes away after it received N reports\n"
                "  --fault NAME         timeout, skipped, wrong-md5 or install-fails\n"
                "  --install-reads N    status reads answered 'installing' before 'finished'; 3\n"
+               "  --write-us N         each write of the program to a node takes N microseconds\n"
                "  --record DIR         write what the unit received into DIR\n",
                stderr);
 }
@@ -176,6 +178,10 @@ bool parse(int argc, char **argv, Options &o)
             if (!(v = value("--install-reads")))
                 return false;
             o.installReads = std::atoi(v);
+        } else if (a == "--write-us") {
+            if (!(v = value("--write-us")))
+                return false;
+            o.writeMicroseconds = static_cast<unsigned>(std::atoi(v));
         } else if (a == "--record") {
             if (!(v = value("--record")))
                 return false;
@@ -322,6 +328,7 @@ int main(int argc, char **argv)
         device.serial = "QLM" + std::to_string(1000 + i);
         device.descriptor = ReportDescriptor::vendorReports(o.collections);
         device.nodeTarget = h.node->devicePath();
+        device.writeMicroseconds = o.writeMicroseconds;
         testbed.add(static_cast<int>(i), device);
         h.node->start();
         halves.push_back(std::move(h));
