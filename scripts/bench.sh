@@ -56,7 +56,7 @@ for us in 0 900; do
   rate=$(sed -nE 's/.*: +([0-9.]+) bytes\/s.*/\1/p' <<<"$line")
   ratio=$(sed -nE 's/.*ratio ([0-9.]+).*/\1/p' <<<"$line")
   gap=$(sed -nE 's/.*worst gap ([0-9.]+) ms.*/\1 ms/p' <<<"$line")
-  row "transfer, link-seam emulator, writes of $us us" "${rate:-?} bytes/s, worst gap ${gap:-not reported}" \
+  row "transfer, link-seam emulator, writes of $us us" "${rate:-?} bytes/s, worst gap ${gap:-not reported by bench_transfer}" \
       "60000 bytes/s" "${ratio:-?}"
 done
 
@@ -118,7 +118,7 @@ printf 'MainVer=11\nMacMainBin=%s/mac/u.dmg\nZR8Ver=24\nZR8Bin=%s/fw/ZR8.sb\nZR8
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" > "$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 50); do curl -sf -o /dev/null "$site_address/wp-content/uploads/versions.txt" && break; sleep 0.1; done
-peak() { sed -nE 's/^VmHWM: +([0-9]+) kB/\1/p' "/proc/$1/status"; }
+peak() { sed -nE 's/^VmHWM:[[:space:]]+([0-9]+) kB/\1/p' "/proc/$1/status"; }
 
 echo "peak memory, idle ..." >&2
 app=$(new_app idle)
@@ -147,7 +147,8 @@ box=$(xdrive_window_besides 900s "$main")                                 # "Upd
 busy=$(peak "$(xdrive_child_of "$emulator")")
 xdrive_answer "$box"
 wait "$emulator"; emulator=""
-row "peak memory (VmHWM)" "whole update: $((busy / 1024)) MiB" "idle: $((idle / 1024)) MiB" \
+row "peak memory (VmHWM)" "whole update: $(awk -v k="$busy" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
+    "idle: $(awk -v k="$idle" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
     "$(awk -v a="$busy" -v b="$idle" 'BEGIN {printf "%.2f", a / b}')"
 
 echo

@@ -10,6 +10,8 @@ xdrive_start_display() {
   for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$1/display")"
   export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$1/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
 xdrive_stop_display() {

@@ -55,6 +55,7 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_.name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     emulator_.setProcessEnvironment(environment);
     emulator_.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments = unitOptions;

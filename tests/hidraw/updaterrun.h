@@ -60,6 +60,7 @@ public:
 private:
     QTemporaryDir app_;
     QTemporaryDir record_;
+    QTemporaryDir runtime_; // the updater's XDG_RUNTIME_DIR
     XvfbDisplay display_;
     std::unique_ptr<ScreenDriver> screen_;
     ChildProcess emulator_;
