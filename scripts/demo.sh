@@ -19,6 +19,7 @@ type="${1:-ZR8}"
 port="${QUILMO_DEMO_PORT:-8780}"
 site_address="http://127.0.0.1:$port"
 
+echo "Building the updater for $site_address in build-demo/ ..."
 QUILMO_BUILD_DIR="$root/build-demo" \
 QUILMO_CMAKE_ARGS="-DQUILMO_UPDATE_SERVER=$site_address" \
 QUILMO_BUILD_TARGETS="quilmo-updater quilmo-hidraw-unit" \
