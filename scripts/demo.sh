@@ -15,7 +15,7 @@ fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 type="${1:-ZR8}"
-[ $# -gt 0 ] && shift
+if [ $# -gt 0 ]; then shift; fi
 port="${QUILMO_DEMO_PORT:-8780}"
 site_address="http://127.0.0.1:$port"
 
