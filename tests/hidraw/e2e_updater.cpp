@@ -45,6 +45,7 @@ class E2eUpdater : public QObject
 private slots:
     void onlineUpdate_data();
     void onlineUpdate();
+    void indexNotFound_data();
     void indexNotFound();
     void productNotWhitelisted();
     void halfListedTwice();
@@ -129,13 +130,23 @@ void E2eUpdater::onlineUpdate()
     QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
 }
 
+void E2eUpdater::indexNotFound_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::newRow("unit answers") << QStringList{"--type", "ZR8"};
+    // No first report within the second it is waited for: the unit is still
+    // announced and checked for.
+    QTest::newRow("silent unit") << QStringList{"--type", "ZR8", "--silent"};
+}
+
 void E2eUpdater::indexNotFound()
 {
+    QFETCH(QStringList, unitOptions);
     TestHttpServer server; // answers 404 to everything
     QVERIFY(server.listen(serverPort));
 
     UpdaterRun run;
-    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8")}), qPrintable(run.failure()));
+    QVERIFY2(run.start(unitOptions), qPrintable(run.failure()));
     run.clickConnect();
     qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
     QVERIFY2(box, qPrintable(run.failure()));
