@@ -31,6 +31,18 @@ QByteArray readFile(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The port is the build's default server's: a run just before may still be
+// letting go of it.
+bool listenAtDefault(TestHttpServer &server)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (server.listen(serverPort))
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
 bool writeFile(const QString &name, const QByteArray &data)
 {
     QFile file(name);
@@ -77,7 +89,7 @@ void E2eUpdater::onlineUpdate()
     const QByteArray image = sampleImage(imageSize, 1);
     const QByteArray previous = sampleImage(1234, 2);
     TestHttpServer server;
-    QVERIFY(server.listen(serverPort));
+    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
     server.serve(indexPath, TestHttpServer::ok("MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
                                                + "/mac/updater.dmg\n" + modelKey + "Ver=24\n" + modelKey + "Bin=" + base
                                                + "/fw/image.sb\n" + modelKey + "ChangeLog=" + base + "/fw/log.txt\n"));
@@ -143,7 +155,7 @@ void E2eUpdater::indexNotFound()
 {
     QFETCH(QStringList, unitOptions);
     TestHttpServer server; // answers 404 to everything
-    QVERIFY(server.listen(serverPort));
+    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
 
     UpdaterRun run;
     QVERIFY2(run.start(unitOptions), qPrintable(run.failure()));
@@ -167,7 +179,7 @@ void E2eUpdater::indexNotFound()
 void E2eUpdater::productNotWhitelisted()
 {
     TestHttpServer server;
-    QVERIFY(server.listen(serverPort));
+    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
 
     UpdaterRun run;
     QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--product"),
@@ -193,7 +205,7 @@ void E2eUpdater::halfListedTwice()
     // lists each half twice under one path. The pair is still the two halves,
     // each opened once.
     TestHttpServer server;
-    QVERIFY(server.listen(serverPort));
+    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
 
     UpdaterRun run;
     QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("HAZU31"), QStringLiteral("--two-collections")}),

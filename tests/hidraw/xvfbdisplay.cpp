@@ -15,6 +15,21 @@ XvfbDisplay::~XvfbDisplay()
 
 bool XvfbDisplay::start(int timeoutMs)
 {
+    // Display servers of other programs may be starting at the same moment
+    // and take the number this one picked: try again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce(timeoutMs))
+            return true;
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished(5000);
+        }
+    }
+    return false;
+}
+
+bool XvfbDisplay::startOnce(int timeoutMs)
+{
     server_.setProcessChannelMode(QProcess::SeparateChannels);
     server_.setStandardErrorFile(QProcess::nullDevice());
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),

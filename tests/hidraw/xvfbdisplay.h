@@ -19,6 +19,8 @@ public:
     QString name() const { return name_; } // ":N"
 
 private:
+    bool startOnce(int timeoutMs);
+
     ChildProcess server_;
     QString name_;
 };
