@@ -6,8 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${QUILMO_BUILD_DIR:-$root/build}"
 
-packages=(cmake g++ make pkg-config qtbase5-dev libhidapi-dev xvfb xauth curl dbus dpkg-dev file imagemagick)
-packages+=(clang libclang-rt-14-dev) # the fuzz targets (scripts/fuzz.sh)
+# One list for set-up and CI: scripts/debian-packages.
+read -r -a packages <<< "$(sed -e 's/#.*//' "$root/scripts/debian-packages" | tr '\n' ' ')"
+
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,4 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUILMO_CMAKE_ARGS:-}
-cmake --build "$build" -j"$(nproc)"
+# QUILMO_BUILD_TARGETS: build only these targets (all by default).
+targets=()
+for t in ${QUILMO_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

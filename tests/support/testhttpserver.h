@@ -77,8 +77,8 @@ public:
     explicit TestHttpServer(QObject *parent = nullptr);
     ~TestHttpServer() override;
 
-    // Listens on 127.0.0.1 at a free port.
-    bool listen();
+    // Listens on 127.0.0.1 at port, or at a free port when port is 0.
+    bool listen(quint16 port = 0);
     quint16 port() const;
     QString baseAddress() const;                  // "http://127.0.0.1:<port>"
     QString address(const QString &target) const; // baseAddress() + target

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# One table of the updater's figures, each beside a reference from the same
+# run. Builds in build-bench/ (never touching build/), drives the shipped
+# quilmo-updater on an Xvfb display of its own. Takes about 8 minutes, most
+# of it the whole update of a 15,000,000-byte image at the unit's pace.
+#   scripts/bench.sh
+# Not a test: it prints figures and fails only when a measurement could not
+# be made.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+port=8781
+site_address="http://127.0.0.1:$port"
+pace_image=300000           # bytes, for the pace through the real hidapi
+big_image=15000000          # bytes, for the download and the memory figures
+startup_runs=11
+
+QUILMO_BUILD_DIR="$root/build-bench" \
+QUILMO_CMAKE_ARGS="-DQUILMO_UPDATE_SERVER=$site_address" \
+QUILMO_BUILD_TARGETS="quilmo-updater quilmo-hidraw-unit startup-timer bare-window bench_transfer bench_download" \
+  source "$root/scripts/setup.sh" >/dev/null
+bench="$root/build-bench"
+unit="$bench/tests/hidraw/quilmo-hidraw-unit"
+
+work=$(mktemp -d /tmp/quilmo-bench.XXXXXX)
+source "$root/scripts/xdrive.sh"
+server=""
+emulator=""
+cleanup() {
+  if [ -n "$emulator" ]; then kill "$emulator" 2>/dev/null || true; wait "$emulator" 2>/dev/null || true; fi
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  xdrive_stop_display
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+xdrive_start_display "$work"
+
+rows=()
+row() { rows+=("$(printf '| %s | %s | %s | %s |' "$1" "$2" "$3" "$4")"); }
+median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
+spread() { sort -n | awk 'NR==1{lo=$1} {hi=$1} END {printf "%s-%s", lo, hi}'; }
+
+# A fresh application folder with the updater in it.
+new_app() {
+  local app="$work/app-$1"
+  rm -rf "$app"; mkdir -p "$app"
+  cp "$bench/quilmo-updater" "$app/"
+  echo "$app"
+}
+
+# --- transfer pace through the link-seam emulator (the tests' hidapi) ---
+echo "transfer through the link-seam emulator (about 40 s) ..." >&2
+seam=$(QT_QPA_PLATFORM=offscreen "$bench/tests/bench_transfer" 2>&1 || true)
+for us in 0 900; do
+  line=$(grep -E "writes of +$us us" <<<"$seam" || true)
+  rate=$(sed -nE 's/.*: +([0-9.]+) bytes\/s.*/\1/p' <<<"$line")
+  ratio=$(sed -nE 's/.*ratio ([0-9.]+).*/\1/p' <<<"$line")
+  gap=$(sed -nE 's/.*worst gap ([0-9.]+) ms.*/\1 ms/p' <<<"$line")
+  row "transfer, link-seam emulator, writes of $us us" "${rate:-?} bytes/s, worst gap ${gap:-not reported by bench_transfer}" \
+      "60000 bytes/s" "${ratio:-?}"
+done
+
+# --- transfer pace through Debian's hidapi and the hidraw emulator ---
+head -c "$pace_image" /dev/urandom > "$work/pace.sb"
+for us in 0 900; do
+  echo "transfer through the real hidapi, writes of $us us ..." >&2
+  app=$(new_app pace-$us)
+  cp "$work/pace.sb" "$app/SUPER_MEGA_UPDATE.sb"   # no online check: Update Device at once
+  record="$work/record-$us"; mkdir -p "$record"
+  "$unit" --type ZR8 --write-us "$us" --record "$record" -- "$app/quilmo-updater" >/dev/null 2>&1 &
+  emulator=$!
+  main=$(xdrive_window_besides 30s); sleep 0.3
+  xdrive_connect "$main"
+  box=$(xdrive_window_besides 30s "$main"); xdrive_answer "$box"      # "ZR8 connected"
+  sleep 0.5
+  xdrive_update_device "$main"
+  box=$(xdrive_window_besides 120s "$main"); xdrive_answer "$box"     # "Update installed correctly ..."
+  wait "$emulator"; emulator=""
+  packets=$(sed -n 's/^packets=//p' "$record/hidraw0.txt")
+  span=$(sed -n 's/^span_us=//p' "$record/hidraw0.txt")
+  gap=$(sed -n 's/^worst_gap_us=//p' "$record/hidraw0.txt")
+  intact=$(cmp -s "$record/hidraw0.bin" "$work/pace.sb" && echo intact || echo DAMAGED)
+  rate=$(awk -v p="$packets" -v s="$span" 'BEGIN {printf "%.0f", (p - 1) * 60 / (s / 1e6)}')
+  ratio=$(awk -v r="$rate" 'BEGIN {printf "%.4f", r / 60000}')
+  gap_ms=$(awk -v g="$gap" 'BEGIN {printf "%.2f", g / 1000}')
+  row "transfer, real hidapi + hidraw emulator, writes of $us us" \
+      "$rate bytes/s, worst gap $gap_ms ms, image $intact" "60000 bytes/s" "$ratio"
+done
+
+# --- download of 15,000,000 bytes against curl, same loopback server ---
+echo "download against curl ..." >&2
+QT_QPA_PLATFORM=offscreen "$bench/tests/bench_download" 1 >/dev/null 2>&1 || true   # warm-up round
+download=$(QT_QPA_PLATFORM=offscreen "$bench/tests/bench_download" 7 2>&1 || true)
+ours=$(sed -nE 's/^checker.*: +([0-9.]+) ms/\1/p' <<<"$download")
+curls=$(sed -nE 's/^curl.*: +([0-9.]+) ms/\1/p' <<<"$download")
+ratio=$(awk -v a="${ours:-0}" -v b="${curls:-1}" 'BEGIN {printf "%.2f", a / b}')
+row "download of $big_image bytes (median of 7, after a warm-up)" "${ours:-?} ms" "curl ${curls:-?} ms" "$ratio"
+
+# --- start-up to the window shown, against a bare Qt Widgets window ---
+echo "start-up, $startup_runs interleaved runs each ..." >&2
+app=$(new_app startup)
+: > "$work/startup-updater"; : > "$work/startup-bare"
+for _ in $(seq "$startup_runs"); do
+  "$bench/tests/hidraw/startup-timer" "$app/quilmo-updater" >> "$work/startup-updater"
+  "$bench/tests/hidraw/startup-timer" "$bench/tests/hidraw/bare-window" >> "$work/startup-bare"
+done
+u=$(median < "$work/startup-updater"); b=$(median < "$work/startup-bare")
+row "start-up to window mapped (median, min-max of $startup_runs)" "$u ms ($(spread < "$work/startup-updater"))" \
+    "bare Qt window $b ms ($(spread < "$work/startup-bare"))" "$(awk -v a="$u" -v b="$b" 'BEGIN {printf "%.2f", a / b}')"
+
+# --- peak memory: a whole update of a 15,000,000-byte image, and idle ---
+site="$work/site"
+mkdir -p "$site/wp-content/uploads" "$site/fw"
+head -c "$big_image" /dev/urandom > "$site/fw/ZR8.sb"
+printf 'Version 2.4\n- Faster jog wheel response\n' > "$site/fw/ZR8.txt"
+printf 'MainVer=11\nMacMainBin=%s/mac/u.dmg\nZR8Ver=24\nZR8Bin=%s/fw/ZR8.sb\nZR8ChangeLog=%s/fw/ZR8.txt\n' \
+  "$site_address" "$site_address" "$site_address" > "$site/wp-content/uploads/versions.txt"
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" > "$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 50); do curl -sf -o /dev/null "$site_address/wp-content/uploads/versions.txt" && break; sleep 0.1; done
+peak() { sed -nE 's/^VmHWM:[[:space:]]+([0-9]+) kB/\1/p' "/proc/$1/status"; }
+
+echo "peak memory, idle ..." >&2
+app=$(new_app idle)
+"$unit" --type ZR8 -- "$app/quilmo-updater" >/dev/null 2>&1 &
+emulator=$!
+xdrive_window_besides 30s >/dev/null
+sleep 2
+idle=$(peak "$(xdrive_child_of "$emulator")")
+kill "$emulator"; wait "$emulator" 2>/dev/null || true; emulator=""
+
+echo "peak memory, whole update of $big_image bytes (about 5 minutes) ..." >&2
+app=$(new_app memory)
+"$unit" --type ZR8 -- "$app/quilmo-updater" >/dev/null 2>&1 &
+emulator=$!
+main=$(xdrive_window_besides 30s); sleep 0.3
+xdrive_connect "$main"
+box=$(xdrive_window_besides 30s "$main"); xdrive_answer "$box"          # "ZR8 connected"
+box=$(xdrive_window_besides 30s "$main" "$box"); xdrive_answer "$box"   # the prompt: Yes
+for _ in $(seq 600); do
+  [ -f "$app/updater.sb" ] && [ "$(stat -c %s "$app/updater.sb")" -ge "$big_image" ] && break
+  sleep 0.1
+done
+sleep 0.5
+xdrive_update_device "$main"
+box=$(xdrive_window_besides 900s "$main")                                 # "Update installed correctly ..."
+busy=$(peak "$(xdrive_child_of "$emulator")")
+xdrive_answer "$box"
+wait "$emulator"; emulator=""
+row "peak memory (VmHWM)" "whole update: $(awk -v k="$busy" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
+    "idle: $(awk -v k="$idle" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
+    "$(awk -v a="$busy" -v b="$idle" 'BEGIN {printf "%.2f", a / b}')"
+
+echo
+echo "| measure | this program | reference | ratio |"
+echo "|---|---|---|---|"
+printf '%s\n' "${rows[@]}"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Takes the README's picture: the demo (scripts/demo.sh) on an Xvfb display
+# of its own, clicked through to Update Device, and the window shot while the
+# image is being sent.
+#   scripts/screenshot.sh [TYPE] [OUTPUT]   (ZR8, docs/transfer.png by default)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+type="${1:-ZR8}"
+out="${2:-$root/docs/transfer.png}"
+work=$(mktemp -d /tmp/quilmo-shot.XXXXXX)
+
+source "$root/scripts/xdrive.sh"
+demo=""
+cleanup() {
+  if [ -n "$demo" ]; then kill "$demo" 2>/dev/null; wait "$demo" 2>/dev/null; fi
+  xdrive_stop_display
+  rm -rf "$work"
+}
+trap cleanup EXIT
+xdrive_start_display "$work"
+
+QUILMO_DEMO_DIR="$work/demo" "$root/scripts/demo.sh" "$type" > "$work/demo.log" 2>&1 &
+demo=$!
+
+main=$(xdrive_window_besides 600s)   # the demo builds first
+sleep 0.5
+xdrive_connect "$main"
+box=$(xdrive_window_besides "$main"); xdrive_answer "$box"            # "... connected"
+box=$(xdrive_window_besides "$main" "$box"); xdrive_answer "$box"     # the prompt: Yes
+for _ in $(seq 300); do
+  [ -f "$work/demo/app/updater.sb" ] && [ "$(stat -c %s "$work/demo/app/updater.sb")" -ge 240007 ] && break
+  sleep 0.1
+done
+sleep 0.5
+xdrive_update_device "$main"
+sleep 2
+mkdir -p "$(dirname "$out")"
+import -window "$main" "$out"
+echo "wrote $out"
+box=$(xdrive_window_besides "$main"); xdrive_answer "$box"            # "Update installed correctly ..."
+wait "$demo" || true
+demo=""

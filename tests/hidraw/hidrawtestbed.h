@@ -1,0 +1,62 @@
+#ifndef HIDRAWTESTBED_H
+#define HIDRAWTESTBED_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _UMockdevTestbed UMockdevTestbed;
+
+// A umockdev testbed with the sysfs tree that Debian's hidapi (hidraw
+// backend) reads for a USB HID unit: usb_device -> usb_interface -> hid ->
+// hidraw node, whose /dev entry is a symlink to a device the caller provides
+// (a pseudo-terminal). It also writes the node table that the preload library
+// answers the hidraw ioctls from, and makes the FIFO it reports opens on.
+//
+// One testbed per process; it lives in a temporary folder removed with it.
+class HidrawTestbed
+{
+public:
+    struct Device {
+        unsigned short vendorId = 0x7A5C;
+        unsigned short productId = 0;
+        // The USB product string; none leaves the attribute out.
+        std::optional<std::string> product;
+        std::string serial;
+        std::vector<std::uint8_t> descriptor;
+        std::string nodeTarget; // what /dev/hidrawN points at
+        unsigned writeMicroseconds = 0; // how long the host's write() takes
+    };
+
+    HidrawTestbed();
+    ~HidrawTestbed();
+    HidrawTestbed(const HidrawTestbed &) = delete;
+    HidrawTestbed &operator=(const HidrawTestbed &) = delete;
+
+    bool isValid() const { return testbed_ != nullptr; }
+    // The folder to give the program under test as UMOCKDEV_DIR.
+    std::string root() const { return root_; }
+    std::string eventsPath() const;
+
+    // Adds device number index (0, 1, ...) as /dev/hidraw<index>; returns
+    // that path. Rewrites the node table.
+    std::string add(int index, const Device &device);
+    // The device goes away: its sysfs tree and /dev entry are removed.
+    void remove(int index);
+
+private:
+    struct Entry {
+        int index;
+        Device device;
+        std::vector<std::string> tree; // sysfs paths, the usb_device first
+        std::string nodePath;
+    };
+    void writeNodeTable() const;
+
+    UMockdevTestbed *testbed_ = nullptr;
+    std::string root_;
+    std::vector<Entry> entries_;
+};
+
+#endif // HIDRAWTESTBED_H
