@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -176,20 +177,22 @@ private slots:
         BoxAnswerer boxes;
         int packetsAtQuestion = -1;
         int progressAtQuestion = -1;
+        QProgressBar *const installBar = probe.ui().progressBarUpdate;
         bool askedAgain = false;
         boxes.whileOpen = [&] {
             if (packetsAtQuestion < 0) {
                 packetsAtQuestion = rig.side().packetCount();
-                progressAtQuestion = probe.fakeProgressValue();
+                progressAtQuestion = installBar->value();
             }
             if (!askedAgain) {
                 askedAgain = true;
                 request(How(how), *rig.window);
             }
         };
-        // Ticks go on under the question: packets, or the install progress.
+        // The transfer goes on under the question: packets reach the unit, or
+        // the install progress the window shows steps on.
         boxes.answerWhen = [&] {
-            return installing ? probe.fakeProgressValue() >= progressAtQuestion + 20
+            return installing ? installBar->value() >= progressAtQuestion + 20
                               : rig.side().packetCount() >= packetsAtQuestion + 200;
         };
         boxes.answer = QMessageBox::No;
@@ -199,7 +202,8 @@ private slots:
                 probe.updateDevice();
                 once(
                     [&] {
-                        return installing ? probe.applyingUpdate() == 1 && probe.fakeProgressValue() > 5
+                        return installing ? rig.side().phase() == UnitTransferSide::Phase::Installing
+                                                && installBar->value() > 5
                                           : rig.side().packetCount() >= 100;
                     },
                     [&] { request(How(how), *rig.window); });

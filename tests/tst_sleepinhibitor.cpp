@@ -7,11 +7,12 @@
 #include "standinloginmanager.h"
 #include "transferrig.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -49,15 +50,24 @@ class TestSleepInhibitor : public QObject
 
     void setLoginManagerPresent(bool present) { QVERIFY(loginManager.setPresent(present)); }
 
-    // Ticks by hand until done() holds, at most maxTicks; events in between,
-    // so that the bus's answers arrive as they would between timer ticks.
-    static bool tickUntil(MainWindowProbe &probe, const std::function<bool()> &done, int maxTicks = 200)
+    // What the window showed at each step of its bars, and the lock then.
+    struct Step {
+        bool installBar;
+        int value;
+        bool held;
+        bool released;
+    };
+
+    void recordSteps(MainWindowProbe &probe, QList<Step> &steps)
     {
-        for (int i = 0; i < maxTicks && !done(); ++i) {
-            probe.transmitSlot();
-            QCoreApplication::processEvents();
-        }
-        return done();
+        const auto record = [this, &probe, &steps](bool installBar, int value) {
+            const bool released = !loginManager.calls.isEmpty() && loginManager.released(0);
+            steps.append({installBar, value, probe.sleepInhibitor()->isHeld(), released});
+        };
+        connect(probe.ui().progressBarTransfer, &QProgressBar::valueChanged, this,
+                [record](int value) { record(false, value); });
+        connect(probe.ui().progressBarUpdate, &QProgressBar::valueChanged, this,
+                [record](int value) { record(true, value); });
     }
 
     void startBus()
@@ -124,9 +134,8 @@ private slots:
         bus.reset();
     }
 
-    // Tick by tick: nothing before the request, the lock from the request
-    // through the packets and the install, released when the unit reports
-    // finished.
+    // Nothing before the request, the lock from the request through the
+    // packets and the install, released when the unit reports finished.
     void heldFromRequestToFinish_data()
     {
         QTest::addColumn<int>("type");
@@ -138,40 +147,72 @@ private slots:
     {
         QFETCH(int, type);
         TransferRig rig{UnitType(type)};
-        QVERIFY(rig.writeImage(TransferRig::image(600)));
+        // Long enough in each phase for the lock to be seen in it: a thousand
+        // packets, a few hundred reads of installing.
+        QVERIFY(rig.writeImage(TransferRig::image(60 * 1000)));
         for (int half = 0; half < rig.halfCount(); ++half)
-            rig.side(half).setInstallReads(5);
+            rig.side(half).setInstallReads(300);
+        // The request's write alone takes its time: the window is seen while
+        // the worker is in it.
+        rig.unit().setWriteDuration(std::chrono::milliseconds(500));
         MainWindowProbe &probe = *rig.probe;
+        connect(probe.transferWorker(), &TransferWorker::requestWritten, this,
+                [&rig] { rig.unit().setWriteDuration(std::chrono::microseconds(0)); }, Qt::DirectConnection);
         MessageBoxWatcher boxes;
+        QList<Step> steps;
+        recordSteps(probe, steps);
 
-        probe.updateDevice();
-        probe.transferTimer()->stop(); // the test makes the ticks
-        QCoreApplication::processEvents();
-        QCOMPARE(loginManager.calls.size(), 0);
+        const int code = QuitCatcher::runUntilQuit(
+            [&] {
+                probe.updateDevice();
+                QVERIFY(!probe.flashing());
+                // The first tick polls, then writes the request.
+                QTRY_VERIFY(rig.unit().readCount() >= 1);
+                QCOMPARE(rig.side().requestCount(), 0);
+                QVERIFY(!probe.flashing());
+                QCOMPARE(loginManager.calls.size(), 0);
 
-        probe.transmitSlot(); // the request
-        QCOMPARE(rig.side().requestCount(), 1);
-        QVERIFY(probe.flashing());
-        QTRY_VERIFY(probe.sleepInhibitor()->isHeld());
+                QTRY_VERIFY(probe.flashing());
+                QCOMPARE(rig.side().requestCount(), 1);
+            },
+            60000);
+        QCOMPARE(code, 0);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Info"));
+
         QCOMPARE(loginManager.calls.size(), 1);
         const StandInLoginManager::Call &call = loginManager.calls.first();
         QCOMPARE(call.what, QStringLiteral("sleep"));
         QCOMPARE(call.who, QStringLiteral("Quilmo updater"));
         QCOMPARE(call.why, QStringLiteral("Updating the firmware of a Quilmo unit"));
         QCOMPARE(call.mode, QStringLiteral("block"));
-        QVERIFY(!loginManager.released(0));
 
-        QVERIFY(tickUntil(probe, [&] { return rig.side().packetCount() == 5; }));
-        QVERIFY(!loginManager.released(0));
-        QVERIFY(tickUntil(probe, [&] { return probe.transferFinished() == 1; }));
-        QVERIFY(tickUntil(probe, [&] { return probe.applyingUpdate() == 1; }));
-        QVERIFY(!loginManager.released(0));
-        QVERIFY(probe.flashing());
+        // From its arrival the lock is held at every step of either bar,
+        // sending and installing, up to the finish.
+        int firstHeld = -1;
+        for (int i = 0; i < steps.size() && firstHeld < 0; ++i)
+            firstHeld = steps[i].held ? i : -1;
+        QVERIFY(firstHeld >= 0);
+        bool heldSending = false;
+        bool heldInstalling = false;
+        for (int i = firstHeld; i < steps.size(); ++i) {
+            const Step &step = steps[i];
+            const bool finishStep = step.installBar && step.value == 100;
+            if (finishStep)
+                break; // the finish shows after the release
+            QVERIFY2(step.held && !step.released,
+                     qPrintable(QStringLiteral("step %1: %2 bar at %3")
+                                    .arg(i)
+                                    .arg(QLatin1String(step.installBar ? "update" : "transfer"))
+                                    .arg(step.value)));
+            heldSending = heldSending || (!step.installBar && step.value > 0 && step.value < 100);
+            heldInstalling = heldInstalling || (step.installBar && step.value > 0 && step.value < 100);
+        }
+        QVERIFY(heldSending);
+        QVERIFY(heldInstalling);
 
-        QVERIFY(QuitCatcher::quits([&] {
-            tickUntil(probe, [&] { return probe.ui().labelUpdate->text() == QLatin1String("Update: finished"); });
-        }));
-        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(probe.ui().labelUpdate->text(), QStringLiteral("Update: finished"));
+        QVERIFY(rig.side().digestMatched());
         QVERIFY(!probe.flashing());
         QVERIFY(!probe.sleepInhibitor()->isHeld());
         QTRY_VERIFY(loginManager.released(0));
@@ -185,14 +226,22 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("failingHalf"); // request write fails there; -1: none
-        QTest::newRow("0xA timeout") << int(ZR8) << int(UnitTransferSide::Fault::TransferTimeout) << -1;
-        QTest::newRow("0xB packets skipped") << int(ZR8) << int(UnitTransferSide::Fault::PacketsSkipped) << -1;
-        QTest::newRow("0xC wrong md5") << int(ZR8) << int(UnitTransferSide::Fault::WrongMd5) << -1;
-        QTest::newRow("0x7 install failed") << int(KOWA44) << int(UnitTransferSide::Fault::InstallFails) << -1;
-        // Taken for the first half and let go in the same tick: the answer
-        // comes after the release.
+        QTest::addColumn<int>("writesBeforeLoss"); // the link breaks after them; -1: never
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("taken");
+        const QString error = QStringLiteral("Error");
+        const QString hidError = QStringLiteral("Error HID device");
+        using Fault = UnitTransferSide::Fault;
+        QTest::newRow("0xA timeout") << int(ZR8) << int(Fault::TransferTimeout) << -1 << -1 << error << true;
+        QTest::newRow("0xB packets skipped") << int(ZR8) << int(Fault::PacketsSkipped) << -1 << -1 << error << true;
+        QTest::newRow("0xC wrong md5") << int(ZR8) << int(Fault::WrongMd5) << -1 << -1 << error << true;
+        QTest::newRow("0x7 install failed") << int(KOWA44) << int(Fault::InstallFails) << -1 << -1 << error << true;
+        QTest::newRow("link lost while sending") << int(ZR8) << int(Fault::None) << -1 << 30 << hidError << true;
+        // The request has not reached every half: the transfer never began,
+        // and no lock is asked for.
+        QTest::newRow("request write fails") << int(ZR8) << int(Fault::None) << 0 << -1 << hidError << false;
         QTest::newRow("pair, request write fails on secondDevice")
-            << int(HAZU31_RIGHT) << int(UnitTransferSide::Fault::None) << 1;
+            << int(HAZU31_RIGHT) << int(Fault::None) << 1 << -1 << hidError << false;
     }
 
     void releasedWhenAnErrorEndsTheTransfer()
@@ -200,21 +249,32 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, fault);
         QFETCH(int, failingHalf);
+        QFETCH(int, writesBeforeLoss);
+        QFETCH(QString, title);
+        QFETCH(bool, taken);
         TransferRig rig{UnitType(type)};
         QVERIFY(rig.writeImage(TransferRig::image(3000)));
         for (int half = 0; half < rig.halfCount(); ++half)
             rig.side(half).setFault(UnitTransferSide::Fault(fault));
         if (failingHalf >= 0)
             rig.unit(failingHalf).setWritesFail(true);
+        if (writesBeforeLoss >= 0)
+            rig.unit().setWritesFailAfter(writesBeforeLoss);
         MessageBoxWatcher boxes;
 
         rig.probe->updateDevice();
         QVERIFY(boxes.waitForBoxes(1));
-        QCOMPARE(boxes.last().title, QString::fromLatin1(failingHalf >= 0 ? "Error HID device" : "Error"));
+        QCOMPARE(boxes.last().title, title);
         QVERIFY(!rig.probe->flashing());
-        // The request may still be on its way to the login manager.
-        QTRY_COMPARE(loginManager.calls.size(), 1);
-        QTRY_VERIFY(loginManager.released(0));
+        if (taken) {
+            // The request may still be on its way to the login manager.
+            QTRY_COMPARE(loginManager.calls.size(), 1);
+            QTRY_VERIFY(loginManager.released(0));
+        } else {
+            // Whatever was still queued for the window has arrived.
+            QCoreApplication::processEvents();
+            QCOMPARE(loginManager.calls.size(), 0);
+        }
         QVERIFY(!rig.probe->sleepInhibitor()->isHeld());
         QCOMPARE(lockDiagnostics(), 0);
     }
@@ -238,36 +298,33 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    // A slow login manager holds up nothing: the tick that asks returns at
-    // once, packets flow while the answer is on its way, and the lock counts
-    // from its arrival.
-    void slowLoginManagerDoesNotHoldUpTheTicks()
+    // A slow login manager holds up nothing: packets flow, and the window
+    // shows them, while the answer is on its way; the lock counts from its
+    // arrival.
+    void slowLoginManagerDoesNotHoldUpThePackets()
     {
         TransferRig rig{ZR8};
-        QVERIFY(rig.writeImage(TransferRig::image(60 * 1000)));
+        QVERIFY(rig.writeImage(TransferRig::image(600 * 1024)));
         MainWindowProbe &probe = *rig.probe;
         loginManager.answer = StandInLoginManager::Answer::Late;
         loginManager.lateMs = 1500;
         MessageBoxWatcher boxes;
 
         probe.updateDevice();
-        probe.transferTimer()->stop();
-        QElapsedTimer clock;
-        clock.start();
-        probe.transmitSlot(); // the request
-        const qint64 requestTickMs = clock.elapsed();
+        QTRY_VERIFY(probe.flashing());
         QCOMPARE(rig.side().requestCount(), 1);
-        QVERIFY2(requestTickMs < 100, qPrintable(QString::number(requestTickMs)));
-
-        QVERIFY(tickUntil(probe, [&] { return rig.side().packetCount() == 100; }));
-        QVERIFY(!probe.sleepInhibitor()->isHeld());
         QTRY_COMPARE(loginManager.calls.size(), 1);
+
+        QTRY_VERIFY(rig.side().packetCount() >= 100 && probe.ui().progressBarTransfer->value() >= 1);
+        QVERIFY(!probe.sleepInhibitor()->isHeld());
         QTRY_VERIFY_WITH_TIMEOUT(probe.sleepInhibitor()->isHeld(), 5000);
+        QVERIFY(rig.side().phase() == UnitTransferSide::Phase::Receiving);
         QVERIFY(!loginManager.released(0));
 
         rig.probe.reset();
         rig.window.reset();
         QTRY_VERIFY(loginManager.released(0));
+        QCOMPARE(boxes.count(), 0);
         QCOMPARE(lockDiagnostics(), 0);
     }
 
