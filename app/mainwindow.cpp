@@ -165,13 +165,6 @@ void MainWindow::shutDown()
     delete updateChecker;
     updateChecker = nullptr;
 
-    if (secondDevice) {
-        hid_close(secondDevice);
-        secondDevice = nullptr;
-    }
-    if (device) {
-        hid_close(device);
-        device = nullptr;
-    }
+    closeHandles();
     hid_exit();
 }

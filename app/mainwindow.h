@@ -89,6 +89,7 @@ private:
     void onTransferFailed(const QString &text);
     void onLinkLost();
     void closeUnit();
+    void closeHandles();
 
     // Shutdown: the unit thread stopped and waited for, then the HID handles
     // closed.

@@ -173,6 +173,11 @@ void MainWindow::closeUnit()
     // Only when nothing on the unit thread uses them: the worker has ended
     // its transfer, and the log download cannot hold the unit meanwhile.
     logDownloader->setDevice(nullptr, unitType);
+    closeHandles();
+}
+
+void MainWindow::closeHandles()
+{
     if (secondDevice) {
         hid_close(secondDevice);
         secondDevice = nullptr;
