@@ -92,9 +92,13 @@ echo "download against curl ..." >&2
 QT_QPA_PLATFORM=offscreen "$bench/tests/bench_download" 1 >/dev/null 2>&1 || true   # warm-up round
 download=$(QT_QPA_PLATFORM=offscreen "$bench/tests/bench_download" 7 2>&1 || true)
 ours=$(sed -nE 's/^checker.*: +([0-9.]+) ms/\1/p' <<<"$download")
-curls=$(sed -nE 's/^curl.*: +([0-9.]+) ms/\1/p' <<<"$download")
+curls=$(sed -nE 's/^curl \(time_total.*: +([0-9.]+) ms.*/\1/p' <<<"$download")
+synced=$(sed -nE 's/^curl, then its file synced.*: +([0-9.]+) ms/\1/p' <<<"$download")
 ratio=$(awk -v a="${ours:-0}" -v b="${curls:-1}" 'BEGIN {printf "%.2f", a / b}')
 row "download of $big_image bytes (median of 7, after a warm-up)" "${ours:-?} ms" "curl ${curls:-?} ms" "$ratio"
+# The checker syncs the image before it replaces the backup; curl does not.
+ratio=$(awk -v a="${ours:-0}" -v b="${synced:-1}" 'BEGIN {printf "%.2f", a / b}')
+row "the same, curl's file then synced to disk" "${ours:-?} ms" "curl+sync ${synced:-?} ms" "$ratio"
 
 # --- start-up to the window shown, against a bare Qt Widgets window ---
 echo "start-up, $startup_runs interleaved runs each ..." >&2
