@@ -95,10 +95,12 @@ private:
     QTimer timer;
 };
 
-// Calls action() once from the event loop when condition() first holds.
-void once(const std::function<bool()> &condition, const std::function<void()> &action)
+// Calls action() once from the event loop when condition() first holds. The
+// poll goes with scope: a condition that never came true must not outlive the
+// test row whose objects it looks at.
+void once(QObject *scope, const std::function<bool()> &condition, const std::function<void()> &action)
 {
-    auto *poll = new QTimer(QCoreApplication::instance());
+    auto *poll = new QTimer(scope);
     QObject::connect(poll, &QTimer::timeout, [poll, condition, action] {
         if (!condition())
             return;
@@ -201,6 +203,7 @@ private slots:
             [&] {
                 probe.updateDevice();
                 once(
+                    rig.window.get(),
                     [&] {
                         return installing ? rig.side().phase() == UnitTransferSide::Phase::Installing
                                                 && installBar->value() > 5
@@ -243,7 +246,8 @@ private slots:
         const int code = QuitCatcher::runUntilQuit(
             [&] {
                 rig.probe->updateDevice();
-                once([&] { return rig.side().packetCount() >= 100; }, [&] { request(How(how), *rig.window); });
+                once(rig.window.get(), [&] { return rig.side().packetCount() >= 100; },
+                     [&] { request(How(how), *rig.window); });
             },
             60000);
         QCOMPARE(code, 0);
@@ -286,7 +290,8 @@ private slots:
                 }
                 rig.probe->updateDevice();
                 // The error box answered, the unit still reporting 0xC.
-                once([&] { return boxes.otherBoxes.size() == 1 && !QApplication::activeModalWidget(); },
+                once(rig.window.get(),
+                     [&] { return boxes.otherBoxes.size() == 1 && !QApplication::activeModalWidget(); },
                      [&] { request(How(how), *rig.window); });
             },
             10000);
