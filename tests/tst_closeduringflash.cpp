@@ -22,7 +22,9 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 const QString questionText =
@@ -170,7 +172,9 @@ private slots:
         TransferRig rig{ZR8};
         const QByteArray image = TransferRig::image(installing ? 6000 : 120000);
         QVERIFY(rig.writeImage(image));
-        rig.side().setInstallReads(installing ? 400 : 5);
+        // While installing, the unit goes on reporting it until the test has
+        // seen what it waits for under the question, however slow the host.
+        rig.side().setInstallReads(installing ? std::numeric_limits<int>::max() : 5);
         MainWindowProbe &probe = *rig.probe;
         CloseSignalBridge bridge;
         QVERIFY(bridge.isInstalled());
@@ -179,12 +183,14 @@ private slots:
         BoxAnswerer boxes;
         int packetsAtQuestion = -1;
         int progressAtQuestion = -1;
+        int readsAtQuestion = -1;
         QProgressBar *const installBar = probe.ui().progressBarUpdate;
         bool askedAgain = false;
         boxes.whileOpen = [&] {
             if (packetsAtQuestion < 0) {
                 packetsAtQuestion = rig.side().packetCount();
                 progressAtQuestion = installBar->value();
+                readsAtQuestion = rig.unit().readCount();
             }
             if (!askedAgain) {
                 askedAgain = true;
@@ -192,10 +198,19 @@ private slots:
             }
         };
         // The transfer goes on under the question: packets reach the unit, or
-        // the install progress the window shows steps on.
+        // the window polls the installing unit and the install progress it
+        // shows steps on (up to 99, where it waits for the unit; a slow host
+        // may have got there before the question was up).
         boxes.answerWhen = [&] {
-            return installing ? installBar->value() >= progressAtQuestion + 20
-                              : rig.side().packetCount() >= packetsAtQuestion + 200;
+            if (!installing)
+                return rig.side().packetCount() >= packetsAtQuestion + 200;
+            if (rig.unit().readCount() < readsAtQuestion + 20
+                || installBar->value() < std::min(progressAtQuestion + 20, 99))
+                return false;
+            // The unit may finish now: its finished notice comes after the
+            // answer, which is already on its way.
+            rig.side().setInstallReads(5);
+            return true;
         };
         boxes.answer = QMessageBox::No;
 
