@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -351,6 +352,12 @@ private slots:
         TransferRig rig{ZR8};
         const QByteArray image = TransferRig::image(size);
         QVERIFY(rig.writeImage(image));
+        // The unit installs until the login manager's answer (or the wait for
+        // it) is through: an answer that comes after the update has ended is
+        // rightly dropped, and a slow host would end it first.
+        rig.side().setInstallReads(std::numeric_limits<int>::max());
+        connect(rig.probe->sleepInhibitor(), &SleepInhibitor::answered, this,
+                [&rig] { rig.side().setInstallReads(3); });
         MessageBoxWatcher boxes;
 
         QVERIFY(QuitCatcher::quits([&] { rig.probe->updateDevice(); }, 60000));
