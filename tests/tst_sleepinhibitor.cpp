@@ -159,6 +159,14 @@ private slots:
         MainWindowProbe &probe = *rig.probe;
         connect(probe.transferWorker(), &TransferWorker::requestWritten, this,
                 [&rig] { rig.unit().setWriteDuration(std::chrono::microseconds(0)); }, Qt::DirectConnection);
+        // The unit reports ready only once the login manager has answered:
+        // the lock is then in hand for the packets however slow the host.
+        for (int half = 0; half < rig.halfCount(); ++half)
+            rig.side(half).setFault(UnitTransferSide::Fault::Silent);
+        connect(probe.sleepInhibitor(), &SleepInhibitor::answered, this, [&rig] {
+            for (int half = 0; half < rig.halfCount(); ++half)
+                rig.side(half).setFault(UnitTransferSide::Fault::None);
+        });
         MessageBoxWatcher boxes;
         QList<Step> steps;
         recordSteps(probe, steps);
