@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,10 @@
 #include <limits>
 
 namespace {
+// The request and the first packets of a 2,034-packet image: the close is
+// asked for after 100 of them.
+constexpr int writesBeforeQuestion = 300;
+
 const QString questionText =
     QStringLiteral("A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?");
 
@@ -172,9 +177,14 @@ private slots:
         TransferRig rig{ZR8};
         const QByteArray image = TransferRig::image(installing ? 6000 : 120000);
         QVERIFY(rig.writeImage(image));
-        // While installing, the unit goes on reporting it until the test has
-        // seen what it waits for under the question, however slow the host.
+        // The transfer lasts until the test has seen what it waits for under
+        // the question, however slow the host: while installing, the unit goes
+        // on reporting it; while sending, the host's writes are held within
+        // the image, and let on 250 at a time.
         rig.side().setInstallReads(installing ? std::numeric_limits<int>::max() : 5);
+        if (!installing)
+            rig.unit().setWritesHeldAfter(writesBeforeQuestion);
+        const auto letGo = qScopeGuard([&rig] { rig.unit().setWritesHeldAfter(-1); });
         MainWindowProbe &probe = *rig.probe;
         CloseSignalBridge bridge;
         QVERIFY(bridge.isInstalled());
@@ -191,6 +201,8 @@ private slots:
                 packetsAtQuestion = rig.side().packetCount();
                 progressAtQuestion = installBar->value();
                 readsAtQuestion = rig.unit().readCount();
+                if (!installing)
+                    rig.unit().setWritesHeldAfter(rig.unit().writeCount() + 250);
             }
             if (!askedAgain) {
                 askedAgain = true;
@@ -202,8 +214,12 @@ private slots:
         // shows steps on (up to 99, where it waits for the unit; a slow host
         // may have got there before the question was up).
         boxes.answerWhen = [&] {
-            if (!installing)
-                return rig.side().packetCount() >= packetsAtQuestion + 200;
+            if (!installing) {
+                if (rig.side().packetCount() < packetsAtQuestion + 200)
+                    return false;
+                rig.unit().setWritesHeldAfter(-1);
+                return true;
+            }
             if (rig.unit().readCount() < readsAtQuestion + 20
                 || installBar->value() < std::min(progressAtQuestion + 20, 99))
                 return false;
@@ -255,8 +271,16 @@ private slots:
         CloseSignalBridge bridge;
         QVERIFY(bridge.isInstalled()); // else a raised signal ends the test program
         bridge.setWindow(rig.window.get());
+        // The host's writes are held within the image until the question is
+        // up; from the answer on the transfer goes as the program lets it.
+        rig.unit().setWritesHeldAfter(writesBeforeQuestion);
+        const auto letGo = qScopeGuard([&rig] { rig.unit().setWritesHeldAfter(-1); });
         BoxAnswerer boxes;
         boxes.answer = QMessageBox::Yes;
+        boxes.answerWhen = [&rig] {
+            rig.unit().setWritesHeldAfter(-1);
+            return true;
+        };
 
         const int code = QuitCatcher::runUntilQuit(
             [&] {
