@@ -15,7 +15,12 @@ cmake --build "$build" -j"$jobs"
 
 # Undefined behaviour aborts (the build does not recover from it); leaks are
 # reported at exit, with Qt's and the platform's own allocations suppressed.
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1:check_initialization_order=1"
+# The hidraw emulator preloads umockdev's library and its own ioctl stand-in
+# ahead of everything into the programs it runs, and into itself: the ASan
+# runtime then is not the first library loaded, which ASan refuses unless its
+# link-order check is off (the interposers forward to the next definition, so
+# ASan's interceptors still see every call).
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1:check_initialization_order=1:verify_asan_link_order=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 cd "$build"

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,9 +23,15 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
+// The request and the first packets of a 2,034-packet image: the close is
+// asked for after 100 of them.
+constexpr int writesBeforeQuestion = 300;
+
 const QString questionText =
     QStringLiteral("A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?");
 
@@ -95,10 +102,12 @@ private:
     QTimer timer;
 };
 
-// Calls action() once from the event loop when condition() first holds.
-void once(const std::function<bool()> &condition, const std::function<void()> &action)
+// Calls action() once from the event loop when condition() first holds. The
+// poll goes with scope: a condition that never came true must not outlive the
+// test row whose objects it looks at.
+void once(QObject *scope, const std::function<bool()> &condition, const std::function<void()> &action)
 {
-    auto *poll = new QTimer(QCoreApplication::instance());
+    auto *poll = new QTimer(scope);
     QObject::connect(poll, &QTimer::timeout, [poll, condition, action] {
         if (!condition())
             return;
@@ -168,7 +177,14 @@ private slots:
         TransferRig rig{ZR8};
         const QByteArray image = TransferRig::image(installing ? 6000 : 120000);
         QVERIFY(rig.writeImage(image));
-        rig.side().setInstallReads(installing ? 400 : 5);
+        // The transfer lasts until the test has seen what it waits for under
+        // the question, however slow the host: while installing, the unit goes
+        // on reporting it; while sending, the host's writes are held within
+        // the image, and let on 250 at a time.
+        rig.side().setInstallReads(installing ? std::numeric_limits<int>::max() : 5);
+        if (!installing)
+            rig.unit().setWritesHeldAfter(writesBeforeQuestion);
+        const auto letGo = qScopeGuard([&rig] { rig.unit().setWritesHeldAfter(-1); });
         MainWindowProbe &probe = *rig.probe;
         CloseSignalBridge bridge;
         QVERIFY(bridge.isInstalled());
@@ -177,12 +193,16 @@ private slots:
         BoxAnswerer boxes;
         int packetsAtQuestion = -1;
         int progressAtQuestion = -1;
+        int readsAtQuestion = -1;
         QProgressBar *const installBar = probe.ui().progressBarUpdate;
         bool askedAgain = false;
         boxes.whileOpen = [&] {
             if (packetsAtQuestion < 0) {
                 packetsAtQuestion = rig.side().packetCount();
                 progressAtQuestion = installBar->value();
+                readsAtQuestion = rig.unit().readCount();
+                if (!installing)
+                    rig.unit().setWritesHeldAfter(rig.unit().writeCount() + 250);
             }
             if (!askedAgain) {
                 askedAgain = true;
@@ -190,10 +210,23 @@ private slots:
             }
         };
         // The transfer goes on under the question: packets reach the unit, or
-        // the install progress the window shows steps on.
+        // the window polls the installing unit and the install progress it
+        // shows steps on (up to 99, where it waits for the unit; a slow host
+        // may have got there before the question was up).
         boxes.answerWhen = [&] {
-            return installing ? installBar->value() >= progressAtQuestion + 20
-                              : rig.side().packetCount() >= packetsAtQuestion + 200;
+            if (!installing) {
+                if (rig.side().packetCount() < packetsAtQuestion + 200)
+                    return false;
+                rig.unit().setWritesHeldAfter(-1);
+                return true;
+            }
+            if (rig.unit().readCount() < readsAtQuestion + 20
+                || installBar->value() < std::min(progressAtQuestion + 20, 99))
+                return false;
+            // The unit may finish now: its finished notice comes after the
+            // answer, which is already on its way.
+            rig.side().setInstallReads(5);
+            return true;
         };
         boxes.answer = QMessageBox::No;
 
@@ -201,6 +234,7 @@ private slots:
             [&] {
                 probe.updateDevice();
                 once(
+                    rig.window.get(),
                     [&] {
                         return installing ? rig.side().phase() == UnitTransferSide::Phase::Installing
                                                 && installBar->value() > 5
@@ -237,13 +271,22 @@ private slots:
         CloseSignalBridge bridge;
         QVERIFY(bridge.isInstalled()); // else a raised signal ends the test program
         bridge.setWindow(rig.window.get());
+        // The host's writes are held within the image until the question is
+        // up; from the answer on the transfer goes as the program lets it.
+        rig.unit().setWritesHeldAfter(writesBeforeQuestion);
+        const auto letGo = qScopeGuard([&rig] { rig.unit().setWritesHeldAfter(-1); });
         BoxAnswerer boxes;
         boxes.answer = QMessageBox::Yes;
+        boxes.answerWhen = [&rig] {
+            rig.unit().setWritesHeldAfter(-1);
+            return true;
+        };
 
         const int code = QuitCatcher::runUntilQuit(
             [&] {
                 rig.probe->updateDevice();
-                once([&] { return rig.side().packetCount() >= 100; }, [&] { request(How(how), *rig.window); });
+                once(rig.window.get(), [&] { return rig.side().packetCount() >= 100; },
+                     [&] { request(How(how), *rig.window); });
             },
             60000);
         QCOMPARE(code, 0);
@@ -286,7 +329,8 @@ private slots:
                 }
                 rig.probe->updateDevice();
                 // The error box answered, the unit still reporting 0xC.
-                once([&] { return boxes.otherBoxes.size() == 1 && !QApplication::activeModalWidget(); },
+                once(rig.window.get(),
+                     [&] { return boxes.otherBoxes.size() == 1 && !QApplication::activeModalWidget(); },
                      [&] { request(How(how), *rig.window); });
             },
             10000);

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -158,6 +159,14 @@ private slots:
         MainWindowProbe &probe = *rig.probe;
         connect(probe.transferWorker(), &TransferWorker::requestWritten, this,
                 [&rig] { rig.unit().setWriteDuration(std::chrono::microseconds(0)); }, Qt::DirectConnection);
+        // The unit reports ready only once the login manager has answered:
+        // the lock is then in hand for the packets however slow the host.
+        for (int half = 0; half < rig.halfCount(); ++half)
+            rig.side(half).setFault(UnitTransferSide::Fault::Silent);
+        connect(probe.sleepInhibitor(), &SleepInhibitor::answered, this, [&rig] {
+            for (int half = 0; half < rig.halfCount(); ++half)
+                rig.side(half).setFault(UnitTransferSide::Fault::None);
+        });
         MessageBoxWatcher boxes;
         QList<Step> steps;
         recordSteps(probe, steps);
@@ -351,6 +360,12 @@ private slots:
         TransferRig rig{ZR8};
         const QByteArray image = TransferRig::image(size);
         QVERIFY(rig.writeImage(image));
+        // The unit installs until the login manager's answer (or the wait for
+        // it) is through: an answer that comes after the update has ended is
+        // rightly dropped, and a slow host would end it first.
+        rig.side().setInstallReads(std::numeric_limits<int>::max());
+        connect(rig.probe->sleepInhibitor(), &SleepInhibitor::answered, this,
+                [&rig] { rig.side().setInstallReads(3); });
         MessageBoxWatcher boxes;
 
         QVERIFY(QuitCatcher::quits([&] { rig.probe->updateDevice(); }, 60000));

@@ -73,6 +73,13 @@ void EmulatedUnit::setWriteDuration(std::chrono::microseconds duration)
     writeDuration_ = duration;
 }
 
+void EmulatedUnit::setWritesHeldAfter(int n)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    writesHeldAfter_ = n;
+    writesReleased_.notify_all();
+}
+
 void EmulatedUnit::addProtocol(std::shared_ptr<UnitProtocol> protocol)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -97,6 +104,7 @@ void EmulatedUnit::unplug()
     std::lock_guard<std::mutex> lock(mutex_);
     plugged_ = false;
     inputArrived_.notify_all();
+    writesReleased_.notify_all();
 }
 
 bool EmulatedUnit::plugged() const
@@ -166,6 +174,7 @@ void EmulatedUnit::close()
     open_ = false;
     ++closes_;
     inputArrived_.notify_all();
+    writesReleased_.notify_all();
 }
 
 int EmulatedUnit::write(const std::uint8_t *data, std::size_t length)
@@ -185,7 +194,10 @@ int EmulatedUnit::write(const std::uint8_t *data, std::size_t length)
         }
     }
 
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    writesReleased_.wait(lock, [this] {
+        return writesHeldAfter_ < 0 || writeCalls_ < writesHeldAfter_ || !plugged_ || !open_;
+    });
     ++writeCalls_;
     ioThreads_.insert(std::this_thread::get_id());
     if (!plugged_ || !open_ || writesFail_ || writeCalls_ == failingWrite_ || writesLeft_ == 0)

@@ -82,6 +82,10 @@ public:
     void setWritesFailAfter(int n);
     // Each write takes this long (a full-speed USB link takes up to 1 ms).
     void setWriteDuration(std::chrono::microseconds duration);
+    // Writes after the n-th (counted from the unit's first write) wait until
+    // the limit is moved on or lifted (-1), or the unit goes away: a test
+    // holds the host's transfer where it needs it, at any speed of the host.
+    void setWritesHeldAfter(int n);
     void addProtocol(std::shared_ptr<UnitProtocol> protocol);
     // Queue an input report as if the unit had sent it (thread-safe).
     void queueInput(Report report);
@@ -122,6 +126,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable inputArrived_;
+    std::condition_variable writesReleased_;
     std::deque<Report> input_;
     std::vector<std::shared_ptr<UnitProtocol>> protocols_;
     std::vector<Report> written_;
@@ -133,6 +138,7 @@ private:
     int failingWrite_ = 0;
     int readsLeft_ = -1;
     int writesLeft_ = -1;
+    int writesHeldAfter_ = -1;
     bool plugged_ = true;
     bool open_ = false;
     int writeCalls_ = 0;

@@ -39,6 +39,8 @@ void UnitTransferSide::setInstallReads(int reads)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     installReads_ = reads;
+    if (phase_ == Phase::Installing)
+        installReadsLeft_ = reads;
 }
 
 void UnitTransferSide::setFinishedStatus(std::uint8_t status)

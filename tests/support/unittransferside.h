@@ -47,7 +47,9 @@ public:
     void setFault(Fault fault);
     // Reports the unit sends after the request, before it reports ready.
     void setReportsBeforeReady(std::vector<Report> reports);
-    // Reads answered with 0xE0 before the finished status.
+    // Reads answered with 0xE0 before the finished status. Set while the
+    // unit installs, the count starts again from now: a test can keep the
+    // unit installing for as long as it needs and then let it finish.
     void setInstallReads(int reads);
     // The finished status byte (0xF0..0xFF).
     void setFinishedStatus(std::uint8_t status);
