@@ -141,9 +141,21 @@ public:
                              if (enabled)
                                  QTimer::singleShot(0, ui.updateDeviceButton, &QPushButton::click);
                          });
+        // The window's lateness while the index is fetched and read: from
+        // Connect until the box after the connected one (the prompt, up to
+        // date, or a problem), which is what a large or broken index could
+        // hold up; the download and the transfer after it are not measured.
         EventLoopLateness lateness;
+        const auto outcome = [this, &lateness] {
+            if (worstLatenessMs < 0)
+                worstLatenessMs = lateness.worstMs();
+        };
+        QObject::connect(&watcher, &MessageBoxWatcher::boxAnswered, &window, [&watcher, outcome] {
+            if (watcher.count() >= 2)
+                outcome();
+        });
         const bool quit = QuitCatcher::quits([&ui] { ui.connect_button->click(); }, timeoutMs);
-        worstLatenessMs = lateness.worstMs();
+        outcome();
         if (settleMs > 0)
             QTest::qWait(settleMs);
         for (const MessageBoxWatcher::Box &box : watcher.boxes())
@@ -496,7 +508,7 @@ private slots:
         r.server.serve(indexTarget, TestHttpServer::ok(body));
 
         QVERIFY(r.run(300));
-        qInfo("worst lateness of the event loop: %lld ms", r.worstLatenessMs);
+        qInfo("worst lateness of the event loop until the check's outcome: %lld ms", r.worstLatenessMs);
         QVERIFY2(r.worstLatenessMs < 1000, qPrintable(QString::number(r.worstLatenessMs)));
         if (!fails) {
             const QStringList expected{connected, prompt, installed};
