@@ -461,9 +461,11 @@ private slots:
     void progressKeepsWatchdogAway()
     {
         CheckerFixture f;
-        UpdateChecker::setWatchdogIntervalForTesting(150);
+        // Eight pieces 200 ms apart take longer than one watchdog period, and
+        // each comes well within one, even on a loaded machine.
+        UpdateChecker::setWatchdogIntervalForTesting(1000);
         QByteArray body = f.index("ZR8Ver=23\n");
-        f.server.serve(indexTarget, TestHttpServer::inChunks(body, body.size() / 8 + 1, 40));
+        f.server.serve(indexTarget, TestHttpServer::inChunks(body, body.size() / 8 + 1, 200));
         QSignalSpy progress(&f.checker, &UpdateChecker::downloadProgress);
         RUN_CHECK(f);
         QCOMPARE(f.lastVersion.count(), 1);
