@@ -9,6 +9,7 @@
 #include <hidapi/hidapi.h>
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
@@ -109,18 +110,24 @@ int probe(int argc, char **argv)
         last[1] = 0xD0;
         last[4] = 1;
         hid_write(device, last, sizeof last);
-        // The statuses as they change; a ready status still queued from
-        // before the last packet is left out.
+        // The statuses as they change, until one that ends a transfer (or
+        // 5 s): ready reports still queued from before the last packet, and
+        // reads that time out while the emulator catches up, are left out.
         std::string statuses;
         int previous = 0x90;
-        for (int i = 0; i < 8; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
             const int status = readStatus(device, statusByte, 100);
-            if (status == previous)
+            if (status <= 0 || status == previous)
                 continue;
             char text[8];
             std::snprintf(text, sizeof text, "%s%02x", statuses.empty() ? "" : " ", status & 0xFF);
             statuses += text;
             previous = status;
+            const int nibble = status >> 4;
+            if (nibble == 0xF || nibble == 0xC || nibble == 0x7 || nibble == 0xA || nibble == 0xB)
+                break;
         }
         std::printf("statuses=%s\n", statuses.c_str());
     }
