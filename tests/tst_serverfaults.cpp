@@ -210,6 +210,19 @@ bool requestCountIs(int made, int expected)
         QVERIFY2(requestCountIs((r).requestsFor(imageTarget), (requestsImage)), "image");        \
     } while (false)
 
+// A run whose request for target failed: the boxes up to that request and
+// the problem, nothing stored, and no request after the failed one (the
+// network layer may send a request that failed early twice).
+#define VERIFY_FAILED_AT(r, target)                                                                    \
+    do {                                                                                               \
+        const bool prompted = (target) == imageTarget;                                                 \
+        const QStringList expected = prompted ? QStringList{connected, prompt, connectionProblem}      \
+                                              : QStringList{connected, connectionProblem};             \
+        VERIFY_FAILED_RUN(r, expected, (target) == indexTarget ? atLeastOnce : 1,                      \
+                          (target) == indexTarget ? 0 : (target) == changeLogTarget ? atLeastOnce : 1, \
+                          prompted ? atLeastOnce : 0);                                                 \
+    } while (false)
+
 } // namespace
 
 class TestServerFaults : public QObject
@@ -367,12 +380,7 @@ private slots:
         r.server.serve(target, answer);
 
         QVERIFY(r.run());
-        const bool prompted = target == imageTarget;
-        const QStringList expected = prompted ? QStringList{connected, prompt, connectionProblem}
-                                              : QStringList{connected, connectionProblem};
-        VERIFY_FAILED_RUN(r, expected, target == indexTarget ? atLeastOnce : 1,
-                          target == indexTarget ? 0 : target == changeLogTarget ? atLeastOnce : 1,
-                          prompted ? atLeastOnce : 0);
+        VERIFY_FAILED_AT(r, target);
     }
 
     // A trickle is a stall: with the watchdog at 400 ms the floor is 13
@@ -412,12 +420,7 @@ private slots:
             QCOMPARE(readFile(r.file("updater.sb")), newImage);
             return;
         }
-        const bool prompted = target == imageTarget;
-        const QStringList expected = prompted ? QStringList{connected, prompt, connectionProblem}
-                                              : QStringList{connected, connectionProblem};
-        VERIFY_FAILED_RUN(r, expected, target == indexTarget ? atLeastOnce : 1,
-                          target == indexTarget ? 0 : target == changeLogTarget ? atLeastOnce : 1,
-                          prompted ? atLeastOnce : 0);
+        VERIFY_FAILED_AT(r, target);
     }
 
     // The disk fills up while the new image is written: the image and its
