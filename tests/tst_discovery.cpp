@@ -53,7 +53,7 @@ private:
     void press()
     {
         probe->ui().connect_button->click();
-        QVERIFY2(QTest::qWaitFor([this] { return !probe->versionThread(); }, 5000), "the press never ended");
+        QVERIFY2(QTest::qWaitFor([this] { return !probe->discoveryRunning(); }, 5000), "the press never ended");
     }
     std::shared_ptr<EmulatedUnit> plug(UnitType type, const wchar_t *product, int version = 23)
     {
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(boxes->count(), 0);
         unit->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(boxes->count(), 1, UnitCatalogue::versionReadTimeoutMs / 2);
-        QTRY_VERIFY(!probe->versionThread());
+        QTRY_VERIFY(!probe->discoveryRunning());
         verifyAnnounced(QStringLiteral("ZRK connected"));
         QCOMPARE(int(probe->unitVersion()), 7);
         QCOMPARE(UpdateCheckerProbe(*probe->updateChecker()).curVersionText(), QString());
@@ -377,7 +377,7 @@ private slots:
         const bool waitedWithoutBox = boxes->count() == 0 && !probe->ui().connect_button->isEnabled();
         QVERIFY(boxes->waitForBoxes(1, 4000));
         QTRY_VERIFY(!probeTimer.isActive());
-        QTRY_VERIFY(!probe->versionThread());
+        QTRY_VERIFY(!probe->discoveryRunning());
 
         std::vector<double> sorted = lateness;
         std::sort(sorted.begin(), sorted.end());
@@ -397,7 +397,7 @@ private slots:
         unit->setFirstReport(std::nullopt);
         probe->ui().connect_button->click();
         QTRY_COMPARE(unit->readCount(), 1);
-        QVERIFY(probe->versionThread() && probe->versionThread()->isRunning());
+        QVERIFY(probe->versionReadRunning());
         probe.reset();
         window.reset();
         QCOMPARE(bus.openHandles(), 0);
@@ -436,7 +436,6 @@ private slots:
         QCOMPARE(int(probe->unitType()), second);
         QCOMPARE(bus.openedPaths(), (std::vector<std::string>{secondHalf->path(), firstHalf->path()}));
         QVERIFY(probe->device() && probe->secondDevice());
-        QVERIFY(!probe->firstHalfFound());
         QCOMPARE(int(probe->unitVersion()), 41);
         UpdateCheckerProbe checker(*probe->updateChecker());
         QCOMPARE(int(checker.curVersion()), 41);

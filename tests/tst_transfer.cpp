@@ -728,7 +728,7 @@ private slots:
 
         if (logFirst) {
             rig.probe->downloadLogFilePressed();
-            QCOMPARE(rig.unit().writeCount(), 1); // the log request
+            QTRY_COMPARE(rig.unit().writeCount(), 1); // the log request, from the unit thread
             ui.updateDeviceButton->setEnabled(true); // as the checker may do
             ui.updateDeviceButton->click();
             // (The unit thread is busy in the download's wait for the unit.)
