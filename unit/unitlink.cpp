@@ -6,12 +6,22 @@
 
 #include <QThread>
 
+#include <atomic>
+
 #include <cerrno>
 #include <memory>
 #include <optional>
 #include <utility>
 
 namespace {
+
+std::atomic<int> versionReadTimeoutOverride{0};
+
+int versionReadTimeout()
+{
+    const int override = versionReadTimeoutOverride;
+    return override > 0 ? override : UnitCatalogue::versionReadTimeoutMs;
+}
 
 // Opens a unit's node. errno is read straight after the call, before
 // anything else can overwrite it: the hidraw backend leaves open()'s errno.
@@ -37,7 +47,7 @@ VersionRead readVersion(hid_device *handle, int versionByte)
 {
     VersionRead result;
     unsigned char report[HidReport::inputSize] = {};
-    const int read = hid_read_timeout(handle, report, sizeof report, UnitCatalogue::versionReadTimeoutMs);
+    const int read = hid_read_timeout(handle, report, sizeof report, versionReadTimeout());
     if (read > 0)
         result.version = report[versionByte];
     else
@@ -133,6 +143,11 @@ void UnitLink::requestTransferStop()
 void UnitLink::setBytesReportIntervalForTesting(int ms)
 {
     TransferWorker::setBytesReportInterval(ms);
+}
+
+void UnitLink::setVersionReadTimeoutForTesting(int ms)
+{
+    versionReadTimeoutOverride = ms;
 }
 
 void UnitLink::discover()

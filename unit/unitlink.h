@@ -60,9 +60,11 @@ public:
     // step it is in, with logDownloadFinished.
     void stopLogDownload();
 
-    // Tests shorten the wait between two byte-count reports; the product
-    // never calls this.
+    // Test seams; the product never calls them. The wait between two
+    // byte-count reports, and the wait for a unit's version report (0
+    // restores the catalogue's time-out).
     static void setBytesReportIntervalForTesting(int ms);
+    static void setVersionReadTimeoutForTesting(int ms);
 
 public slots:
     // Looks for a supported unit, opens it and reads its version; ends in
