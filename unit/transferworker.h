@@ -18,8 +18,8 @@ class UnitBusy;
 // step, either a status poll, the transfer request, one 60-byte packet, or one
 // status report per half while the unit installs. A dual unit gets every
 // report on both halves. It does all HID traffic of the transfer on the
-// thread it lives on and tells the window what to show through its signals;
-// it never touches a widget.
+// thread it lives on (the unit thread, owned by the UnitLink) and reports
+// through its signals; it never touches a widget.
 //
 // Every way a transfer ends (finished, an error status of the unit, a lost
 // link, halt()) stops the ticks first and gives the unit back, and only then

@@ -320,6 +320,8 @@ void UnitLink::shutDown()
     delete logDownloader;
     logDownloader = nullptr;
     closeHandles();
+    // hidapi's own state goes last, on the thread of every other HID call.
+    hid_exit();
 }
 
 void UnitLink::closeHandles()

@@ -81,7 +81,8 @@ public slots:
     void closeUnit();
     // On the unit thread, before it quits: a transfer halted, a log download
     // interrupted, a version read waited for (at most its time-out), the
-    // handles closed. UnitThread calls it.
+    // handles closed, hidapi exited. UnitThread calls it; nothing is asked
+    // of the link afterwards.
     void shutDown();
 
 signals:

@@ -4,8 +4,6 @@
 
 #include <QThread>
 
-#include <hidapi.h>
-
 UnitThread::UnitThread(QObject *parent)
     : QObject(parent)
     , unitThread(new QThread())
@@ -30,5 +28,4 @@ UnitThread::~UnitThread()
     unitThread->wait();
     delete unitLink;
     delete unitThread;
-    hid_exit();
 }
