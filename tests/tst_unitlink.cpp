@@ -48,7 +48,8 @@ private:
     {
         QSignalSpy found(link, &UnitLink::unitFound);
         QMetaObject::invokeMethod(link, &UnitLink::discover, Qt::QueuedConnection);
-        if (!found.wait(10000))
+        // The report may come before the wait starts: it is on another thread.
+        if (!QTest::qWaitFor([&] { return !found.isEmpty(); }, 10000))
             return FoundUnit();
         return found.at(0).at(0).value<FoundUnit>();
     }
@@ -122,6 +123,12 @@ private slots:
         // Every HID call of discovery was made off the test's thread.
         QVERIFY(!first->ioThreads().count(std::this_thread::get_id()));
         QVERIFY(first->isOpen());
+
+        // Asked again with the unit open: the same unit, not opened twice.
+        const FoundUnit again = discover();
+        QCOMPARE(again.paths, paths);
+        QCOMPARE(again.version, reported);
+        QCOMPARE(first->openCount(), 1);
     }
 
     void notFound_data()
@@ -141,8 +148,7 @@ private slots:
         QSignalSpy notFound(link, &UnitLink::unitNotFound);
         QSignalSpy found(link, &UnitLink::unitFound);
         QMetaObject::invokeMethod(link, &UnitLink::discover, Qt::QueuedConnection);
-        QVERIFY(notFound.wait(10000));
-        QCOMPARE(notFound.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(notFound.count(), 1, 10000);
         QCOMPARE(notFound.at(0).at(0).toBool(), accessDenied);
         QCOMPARE(found.count(), 0);
     }
@@ -179,7 +185,7 @@ private slots:
 
         const QByteArray image(1000, '\x5a'); // 17 packets, the last with 40 bytes
         QMetaObject::invokeMethod(link, [this, image] { link->startTransfer(image); }, Qt::QueuedConnection);
-        QVERIFY(finished.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(steps, (QStringList{"request", "sending", "installing"}));
@@ -203,8 +209,7 @@ private slots:
         QSignalSpy refused(link, &UnitLink::transferRefused);
         QSignalSpy written(link, &UnitLink::requestWritten);
         QMetaObject::invokeMethod(link, [this] { link->startTransfer(QByteArray(100, 'x')); }, Qt::QueuedConnection);
-        QVERIFY(refused.wait(10000));
-        QCOMPARE(refused.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 10000);
         QCOMPARE(refused.at(0).at(0).value<UnitLink::Refusal>(), UnitLink::Refusal::NoUnit);
         QCoreApplication::processEvents();
         QCOMPARE(written.count(), 0);
@@ -224,7 +229,7 @@ private slots:
         QSignalSpy refused(link, &UnitLink::transferRefused);
         QMetaObject::invokeMethod(link, &UnitLink::startLogDownload, Qt::QueuedConnection);
         QMetaObject::invokeMethod(link, [this] { link->startTransfer(QByteArray(100, 'x')); }, Qt::QueuedConnection);
-        QVERIFY(finished.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 1);
         const auto outcome = finished.at(0).at(0).value<LogDownloader::Outcome>();

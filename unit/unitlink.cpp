@@ -152,8 +152,14 @@ void UnitLink::setVersionReadTimeoutForTesting(int ms)
 
 void UnitLink::discover()
 {
-    if (device || versionThread)
+    // Every call ends in one report: a read under way brings its unitFound,
+    // a unit already open is reported again.
+    if (versionThread)
         return;
+    if (device) {
+        emit unitFound(found);
+        return;
+    }
     accessDenied = false;
     UnitPairing::Scan scan;
     for (int type = 0; type < UnitCatalogue::typeCount; ++type) {

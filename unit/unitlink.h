@@ -68,7 +68,8 @@ public:
 
 public slots:
     // Looks for a supported unit, opens it and reads its version; ends in
-    // unitFound or unitNotFound. Ignored while a unit is open.
+    // unitFound or unitNotFound. With a unit already open it reports that
+    // unit again; while its version is read, the coming unitFound answers.
     void discover();
     // Sends image to the open unit. Ends as told above.
     void startTransfer(const QByteArray &image);
