@@ -1,35 +1,31 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "transferworker.h"
-#include "unitbusy.h"
-#include "unittype.h"
+#include "foundunit.h"
+#include "logdownloader.h"
+#include "unitlink.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QMainWindow>
 #include <QString>
 
-#include <optional>
-
-#include <hidapi.h>
-
 class Ui_MainWindow;
 class UpdateChecker;
-class LogDownloader;
 class SleepInhibitor;
+class UnitThread;
 class QCloseEvent;
-class QThread;
 
-// The one window of the updater and the owner of its moving parts: the form,
-// the HID link to the connected unit, the firmware image to send, the update
-// checker and the log downloader with its thread.
+// The one window of the updater: a face over the unit link and the update
+// checker. It holds the form, the firmware image to send and the flags of
+// what it has asked for; the unit itself (handles, discovery, transfer, log
+// download) is the UnitLink's, on the unit thread, reached by queued calls
+// and heard of by its signals.
 //
-// Discovery (unit/discovery.cpp), the firmware transfer (unit/transfer.cpp),
-// the log buttons (unit/logwindow.cpp) and the update prompts
-// (app/updateprompts.cpp) are member functions kept in files of their own.
-// The transfer's HID traffic is done by the TransferWorker; the window shows
-// what it reports.
+// What it shows of discovery (app/windowdiscovery.cpp), of the firmware
+// transfer (app/windowtransfer.cpp), of the log download
+// (app/windowlog.cpp) and of the update check (app/updateprompts.cpp) is in
+// files of their own.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -46,7 +42,6 @@ protected:
 signals:
     void needDownloadNewFirmware();
     void needDownloadNewMainFirmware();
-    void needDataCompleted(int type);
     void notNeedDownloadNewFirmware();
 
 public slots:
@@ -54,10 +49,10 @@ public slots:
     void onFindMainNewVersion(QString newVersion, QString detailText);
     void onChangeUpdateFileName(QString filename);
     void onStartDownloadMainUpdate();
-    void dataCompleted(int type);
-    void onLogDownloadFinished();
+    void onLogDownloadFinished(const LogDownloader::Outcome &outcome);
 
 private slots:
+    // Connect and Update Device: each only asks the unit link.
     void connectSlot();
     void updateDevice();
     void onYouHaveLastVersion();
@@ -69,68 +64,45 @@ private:
     friend class MainWindowProbe; // tests reach the state through it
 
     // Discovery
-    void findDevice(hid_device_info *info, int &result);
-    void startVersionRead();
-    void waitForVersionRead();
-    void announceUnit(std::optional<quint8> deviceVersion, std::optional<quint8> secondDeviceVersion);
+    void connectDiscovery();
+    void onUnitFound(const FoundUnit &unit);
+    void onUnitNotFound(bool accessDenied);
 
     // Firmware transfer
-    void connectTransferWorker();
-    void startTransferWorker(const TransferWorker::Unit &unit, const QByteArray &image);
-    void haltTransferWorker();
+    void connectTransfer();
+    void haltTransfer();
     void stopTransfer();
     // The firmware is being written into the unit.
     void setFlashing(bool on);
     void showTransferBox(bool critical, const QString &title, const QString &text);
     void showTransferLinesIdle();
+    void onTransferRefused(UnitLink::Refusal why);
+    void onRequestWritten();
     void onSendingStarted();
     void onInstalling();
     void onUpdateFinished();
     void onTransferFailed(const QString &text);
     void onLinkLost();
-    void closeUnit();
-    void closeHandles();
 
-    // Shutdown: the unit thread stopped and waited for, then the HID handles
-    // closed.
+    // Shutdown: the unit thread stopped and waited for (the handles are
+    // closed on it), then the checker deleted.
     void shutDown();
 
     Ui_MainWindow *ui;
     UpdateChecker *updateChecker;
-    LogDownloader *logDownloader;
     quint8 unitVersion = 0;
     QFile firmwareFile;
     QByteArray imageData;
-    hid_device *device = nullptr;
-    hid_device *secondDevice = nullptr;
-    hid_device_info *firstHalfInfo = nullptr;
-    quint8 deviceCount = 1;
-    bool firstHalfFound = false;
-    UnitType unitType = ZR8;
-    quint8 headerOffset = 0;
-    quint8 dataOffset = 0;
 
-    // Discovery: a private copy of the first half's enumeration record, so
-    // that its path outlives the enumeration list it came from.
-    hid_device_info firstHalfRecord = {};
-    QByteArray firstHalfPath;
-    // Discovery: a whitelisted unit of this press could not be opened for
-    // want of permission, which the not-found box then says.
-    bool accessDenied = false;
-    // Discovery: the thread that awaits the version report, from the open
-    // until the press goes on with the result.
-    QThread *versionThread = nullptr;
+    // The unit thread with the unit link on it.
+    UnitThread *unitThread = nullptr;
+    UnitLink *unitLink = nullptr;
 
-    // The unit thread (named after its first user, the log downloader): the
-    // log downloader and the transfer worker live there. Kept so that
-    // shutdown can stop it in order.
-    QThread *logThread = nullptr;
+    // Discovery: from Connect until the link says what it found.
+    bool discoveryRunning = false;
 
-    // Firmware transfer: the worker with the transfer's state and its tick
-    // source, and who holds the unit's handles.
-    TransferWorker *transferWorker = nullptr;
-    UnitBusy unitBusy;
-    // Between Update Device and the end the worker reports.
+    // Firmware transfer: between Update Device and the end the link reports;
+    // reports of a halted transfer that are still on their way are dropped.
     bool transferRunning = false;
     // From the written transfer request until the unit reports finished, or
     // an error ends the transfer: system sleep is held off, and closing the
@@ -139,9 +111,10 @@ private:
     bool closeQuestionOpen = false;
     SleepInhibitor *sleepInhibitor = nullptr;
 
-    // Log download: one download per run, one completion box.
-
+    // Log download: one download per run, one completion box. Between the
+    // press and the end the link reports, the transfer leaves the unit alone.
     bool logDownloadStarted = false;
+    bool logDownloadRunning = false;
     bool logFinishShown = false;
 };
 

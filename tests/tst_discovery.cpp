@@ -53,7 +53,7 @@ private:
     void press()
     {
         probe->ui().connect_button->click();
-        QVERIFY2(QTest::qWaitFor([this] { return !probe->versionThread(); }, 5000), "the press never ended");
+        QVERIFY2(QTest::qWaitFor([this] { return !probe->discoveryRunning(); }, 5000), "the press never ended");
     }
     std::shared_ptr<EmulatedUnit> plug(UnitType type, const wchar_t *product, int version = 23)
     {
@@ -98,6 +98,7 @@ private slots:
     void cleanup()
     {
         UpdateChecker::setServerAddressForTesting(QString());
+        UnitLink::setVersionReadTimeoutForTesting(0);
         probe.reset();
         window.reset();
         boxes.reset();
@@ -327,7 +328,7 @@ private slots:
         QCOMPARE(boxes->count(), 0);
         unit->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(boxes->count(), 1, UnitCatalogue::versionReadTimeoutMs / 2);
-        QTRY_VERIFY(!probe->versionThread());
+        QTRY_VERIFY(!probe->discoveryRunning());
         verifyAnnounced(QStringLiteral("ZRK connected"));
         QCOMPARE(int(probe->unitVersion()), 7);
         QCOMPARE(UpdateCheckerProbe(*probe->updateChecker()).curVersionText(), QString());
@@ -340,53 +341,46 @@ private slots:
         QTest::newRow("pair") << true;
     }
 
-    // A silent unit keeps discovery waiting for its version report (1 s per
-    // half); meanwhile the window answers, Connect is disabled and the
-    // connected box waits for the read. A probe timer measures its own
-    // lateness on the GUI thread.
+    // While discovery waits for a silent unit's version report the window
+    // answers: a queued call and a timer posted to the GUI thread are
+    // delivered while the read is still under way, Connect is disabled and
+    // the connected box waits for the read. The read's time-out is made
+    // longer than any test, so that only the unit's report ends it: the
+    // read is in progress when the calls arrive however loaded the machine.
     void windowAnswersWhileVersionIsRead()
     {
         QFETCH(bool, pair);
+        UnitLink::setVersionReadTimeoutForTesting(10 * 60 * 1000);
+        std::vector<std::shared_ptr<EmulatedUnit>> units;
         if (pair) {
-            plug(HAZU31_LEFT, L"HAZU-31 L")->setFirstReport(std::nullopt);
-            plug(HAZU31_RIGHT, L"HAZU-31 R")->setFirstReport(std::nullopt);
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+            units.push_back(plug(HAZU31_RIGHT, L"HAZU-31 R")); // device: read first
+            units.push_back(plug(HAZU31_LEFT, L"HAZU-31 L"));
         } else {
-            plug(ZR8, L"ZR8")->setFirstReport(std::nullopt);
+            units.push_back(plug(ZR8, L"ZR8"));
         }
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't read current version"));
+        for (auto &unit : units)
+            unit->setFirstReport(std::nullopt);
         window->show();
 
-        constexpr int period = 5; // ms
-        std::vector<double> lateness; // ms
-        QElapsedTimer clock;
-        QTimer probeTimer;
-        probeTimer.setTimerType(Qt::PreciseTimer);
-        probeTimer.setInterval(period);
-        QObject::connect(&probeTimer, &QTimer::timeout, [&] {
-            const double since = clock.nsecsElapsed() / 1e6;
-            clock.restart();
-            lateness.push_back(qMax(0.0, since - period));
-            if (boxes->count() > 0)
-                probeTimer.stop();
-        });
-        clock.start();
-        probeTimer.start();
-
         probe->ui().connect_button->click();
-        const bool waitedWithoutBox = boxes->count() == 0 && !probe->ui().connect_button->isEnabled();
-        QVERIFY(boxes->waitForBoxes(1, 4000));
-        QTRY_VERIFY(!probeTimer.isActive());
-        QTRY_VERIFY(!probe->versionThread());
+        QTRY_COMPARE(units.front()->readCount(), 1);
 
-        std::vector<double> sorted = lateness;
-        std::sort(sorted.begin(), sorted.end());
-        QVERIFY(!sorted.empty());
-        qInfo("event-loop lateness over %d ticks: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms",
-              int(sorted.size()), sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back());
-        QVERIFY(waitedWithoutBox);
-        QVERIFY2(sorted.back() < 100, "the GUI thread was blocked");
+        bool called = false;
+        bool timed = false;
+        QMetaObject::invokeMethod(this, [&] { called = true; }, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, [&] { timed = true; });
+        QTRY_VERIFY(called && timed);
+        QVERIFY(probe->versionReadRunning());
+        QCOMPARE(boxes->count(), 0);
+        QVERIFY(!probe->ui().connect_button->isEnabled());
+
+        // The unit speaks: the read ends with its version, the box follows.
+        for (auto &unit : units)
+            unit->queueInput(firstReport(63, 33));
+        QVERIFY(boxes->waitForBoxes(1, 10000));
+        QTRY_VERIFY(!probe->discoveryRunning());
         verifyAnnounced(QString::fromLatin1(pair ? "HAZU31 connected" : "ZR8 connected"));
+        QCOMPARE(int(probe->unitVersion()), 33);
     }
 
     // The window goes while discovery still waits for the version report:
@@ -397,7 +391,7 @@ private slots:
         unit->setFirstReport(std::nullopt);
         probe->ui().connect_button->click();
         QTRY_COMPARE(unit->readCount(), 1);
-        QVERIFY(probe->versionThread() && probe->versionThread()->isRunning());
+        QVERIFY(probe->versionReadRunning());
         probe.reset();
         window.reset();
         QCOMPARE(bus.openHandles(), 0);
@@ -436,7 +430,6 @@ private slots:
         QCOMPARE(int(probe->unitType()), second);
         QCOMPARE(bus.openedPaths(), (std::vector<std::string>{secondHalf->path(), firstHalf->path()}));
         QVERIFY(probe->device() && probe->secondDevice());
-        QVERIFY(!probe->firstHalfFound());
         QCOMPARE(int(probe->unitVersion()), 41);
         UpdateCheckerProbe checker(*probe->updateChecker());
         QCOMPARE(int(checker.curVersion()), 41);

@@ -147,11 +147,14 @@ private slots:
                     .match(run.logPath())
                     .hasMatch());
 
+        // The acknowledgements are relayed on the unit thread; the window
+        // has no part in the protocol.
         QList<int> relayed;
-        bool relayOnGuiThread = true;
-        QObject::connect(run.window.get(), &MainWindow::needDataCompleted, run.window.get(), [&](int type) {
+        bool relayOnUnitThread = true;
+        QThread *unitThread = run.probe.logThread();
+        QObject::connect(run.downloader, &LogDownloader::needdataCompleted, run.downloader, [&](int type) {
             relayed << type;
-            relayOnGuiThread = relayOnGuiThread && QThread::currentThread() == qApp->thread();
+            relayOnUnitThread = relayOnUnitThread && QThread::currentThread() == unitThread;
         }, Qt::DirectConnection);
 
         QVERIFY(run.download());
@@ -163,10 +166,13 @@ private slots:
         QCOMPARE(run.logContents(), log);
         QCOMPARE(run.progress, (QList<int>{33, 66}));
         QCOMPARE(relayed, (QList<int>{0, 0, 0, 1}));
-        QVERIFY(relayOnGuiThread);
+        QVERIFY(relayOnUnitThread);
 
-        // Every acknowledgement was written on the log thread.
-        const auto threads = run.side->acknowledgementThreads();
+        // The request and every acknowledgement were written on the unit thread.
+        auto threads = run.side->requestThreads();
+        QCOMPARE(threads.size(), std::size_t(1));
+        const auto acks = run.side->acknowledgementThreads();
+        threads.insert(threads.end(), acks.begin(), acks.end());
         for (auto id : threads) {
             QCOMPARE(id, threads.front());
             QVERIFY(id != std::this_thread::get_id());

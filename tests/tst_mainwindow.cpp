@@ -156,9 +156,7 @@ private slots:
         QCOMPARE(probe->applyingUpdate(), 0);
         QCOMPARE(probe->device(), nullptr);
         QCOMPARE(probe->secondDevice(), nullptr);
-        QCOMPARE(probe->firstHalfInfo(), nullptr);
         QCOMPARE(int(probe->deviceCount()), 1);
-        QVERIFY(!probe->firstHalfFound());
         QCOMPARE(probe->transferTimer(), nullptr);
 
         // The checker lives on the GUI thread, the log downloader on a thread
@@ -169,7 +167,9 @@ private slots:
         QVERIFY(probe->logDownloader());
         QCOMPARE(probe->logDownloader()->thread(), probe->logThread());
         QVERIFY(probe->logThread()->isRunning());
-        QVERIFY(probe->logDownloader()->parent() == nullptr);
+        // The unit link owns it, on the same thread.
+        QVERIFY(probe->logDownloader()->parent() == probe->unitLink());
+        QCOMPARE(probe->unitLink()->thread(), probe->logThread());
     }
 
     // Update Device follows the checker's newUpdateFileDownloaded, both ways.
@@ -186,15 +186,6 @@ private slots:
     {
         emit probe->updateChecker()->downloadProgress(42);
         QCOMPARE(probe->ui().progressBarTransfer->value(), 42);
-    }
-
-    // The log downloader's acknowledgement comes back out of the window unchanged.
-    void dataCompletedRelay()
-    {
-        QSignalSpy relayed(window.get(), &MainWindow::needDataCompleted);
-        window->dataCompleted(2);
-        QCOMPARE(relayed.count(), 1);
-        QCOMPARE(relayed.at(0).at(0).toInt(), 2);
     }
 
     // The log buttons answer the button going down, not a completed click.

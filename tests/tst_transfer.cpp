@@ -9,6 +9,8 @@
 #include "transferworkerprobe.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -688,6 +690,60 @@ private slots:
         verifyTicksEnded(rig);
     }
 
+    // The report that the request was written can reach the window after
+    // the window has stopped that transfer: it must not take the sleep lock
+    // or make closing ask. The test's thread runs no event while the unit
+    // thread writes the request, so the report is still queued at the stop.
+    void requestReportAfterStop()
+    {
+        TransferRig rig{ZR8};
+        QVERIFY(rig.writeImage(TransferRig::image(100)));
+        rig.side().setFault(Fault::Silent);
+        TransferWorker::setTimeLimits(TransferWorker::defaultReadyLimitMs, TransferWorker::defaultInstallSilenceLimitMs);
+        MessageBoxWatcher boxes;
+
+        rig.probe->updateDevice();
+        QDeadlineTimer deadline(10000);
+        while (rig.side().requestCount() == 0 && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QCOMPARE(rig.side().requestCount(), 1);
+        QVERIFY(!rig.probe->flashing());
+
+        rig.probe->updateDevice(); // the image is open: the transfer stops
+        QCOMPARE(boxes.count(), 1);
+        unitThreadAnswers(*rig.probe);
+        QCoreApplication::processEvents();
+        QVERIFY(!rig.probe->flashing());
+        QVERIFY(!rig.probe->transferRunning());
+        verifyTicksEnded(rig);
+    }
+
+    // A tick source that cannot be armed ends the transfer with its box at
+    // once, instead of a transfer that never ticks.
+    void unarmedTicksEndTheTransfer()
+    {
+        TransferRig rig{ZR8};
+        writeFiles(rig, TransferRig::image(100));
+        MessageBoxWatcher boxes;
+        TickSource::setArmFailureForTesting(true);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't start the transfer timer"));
+        rig.probe->updateDevice();
+        const bool shown = boxes.waitForBoxes(1, 10000);
+        TickSource::setArmFailureForTesting(false);
+        QVERIFY(shown);
+        verifyBox(boxes.last(), QStringLiteral("Error"),
+                  QStringLiteral("Transfer failed. The transfer timer could not be started.\n"
+                                 "Close other programs and try the update again."));
+        verifyTicksEnded(rig);
+        QCOMPARE(rig.unit().writeCount(), 0);
+        QVERIFY(!rig.probe->flashing());
+        QVERIFY(rig.probe->ui().updateDeviceButton->isEnabled());
+        verifyLinesIdle(rig.probe->ui());
+        verifyFilesUnchanged(rig);
+        // The next press, with a timer that arms, sends the image.
+        verifyNewTransferFinishes(rig, boxes, 0);
+    }
+
     // A single unit gets a packet whose write failed once more, and ends up
     // with the whole image.
     void packetWriteIsRetried()
@@ -728,7 +784,7 @@ private slots:
 
         if (logFirst) {
             rig.probe->downloadLogFilePressed();
-            QCOMPARE(rig.unit().writeCount(), 1); // the log request
+            QTRY_COMPARE(rig.unit().writeCount(), 1); // the log request, from the unit thread
             ui.updateDeviceButton->setEnabled(true); // as the checker may do
             ui.updateDeviceButton->click();
             // (The unit thread is busy in the download's wait for the unit.)

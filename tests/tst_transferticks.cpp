@@ -1,9 +1,14 @@
 #include "emulatedhid.h"
+#include "emulatedunit.h"
 #include "ticksource.h"
+#include "transferworker.h"
+#include "transferworkerprobe.h"
+#include "unitcatalogue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -87,6 +92,58 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!spy.wait(20));
         QCOMPARE(spy.count(), stopped);
+    }
+
+    // A kernel timer that cannot be armed gives no tick, and says so.
+    void unarmedTimerSaysSo()
+    {
+        TickSource::setArmFailureForTesting(true);
+        TickSource ticks;
+        QSignalSpy spy(&ticks, &TickSource::timeout);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Can't start the transfer timer"));
+        const bool armed = ticks.start(1);
+        TickSource::setArmFailureForTesting(false);
+        QVERIFY(!armed);
+        QVERIFY(!ticks.isActive());
+        QVERIFY(!spy.wait(20));
+    }
+
+    // The limits for a unit that never gets ready, or falls silent while it
+    // installs, end the transfer by a timer of their own: here no tick ever
+    // comes (none is started), and the unit is not read once.
+    void limitsHoldWithoutTicks_data()
+    {
+        QTest::addColumn<bool>("installing");
+        QTest::newRow("never ready") << false;
+        QTest::newRow("silent while installing") << true;
+    }
+
+    void limitsHoldWithoutTicks()
+    {
+        QFETCH(bool, installing);
+        EmulatedHid &bus = EmulatedHid::instance();
+        bus.reset();
+        auto unit = bus.plug(UnitCatalogue::entry(ZR8).productId, std::wstring(L"ZR8"));
+        TransferWorker::Unit connected;
+        connected.device = hid_open_path(unit->path().c_str());
+        QVERIFY(connected.device);
+        TransferWorker::setTimeLimits(installing ? 60000 : 200, installing ? 200 : 60000);
+
+        TransferWorker worker;
+        TransferWorkerProbe probe(worker);
+        QSignalSpy lost(&worker, &TransferWorker::linkLost);
+        worker.prepare(connected, QByteArray(100, 'x'));
+        if (installing)
+            probe.enterWaitingPhase();
+        const bool ended = lost.wait(10000);
+        TransferWorker::setTimeLimits(TransferWorker::defaultReadyLimitMs,
+                                      TransferWorker::defaultInstallSilenceLimitMs);
+        QVERIFY(ended);
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(!probe.running());
+        QCOMPARE(unit->readCount(), 0);
+        hid_close(connected.device);
+        bus.reset();
     }
 };
 

@@ -198,7 +198,7 @@ void LogDownloader::dumpFile()
 
 void LogDownloader::endOnStop()
 {
-    // An acknowledgement on its way through the window belongs to a part
+    // An acknowledgement on its way through the event queue belongs to a part
     // already in the file; the download ends when it has been written.
     if (relayPending)
         return;

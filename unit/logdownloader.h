@@ -12,8 +12,8 @@
 #include <hidapi.h>
 
 // Reads the unit's log over HID, part by part, into a file beside the
-// application. Lives on the log thread; the window relays every
-// acknowledgement through the GUI thread and back.
+// application. Lives on the unit thread, owned by the UnitLink, which
+// relays every acknowledgement back to it in an event of its own.
 class LogDownloader : public QObject
 {
     Q_OBJECT
@@ -64,7 +64,7 @@ private:
     int readReport(int timeoutMs);
     void endOnStop();
     void relayAcknowledgement(int type);
-    // Closes the file and tells the window, once; from then on nothing here
+    // Closes the file and tells the link, once; from then on nothing here
     // touches the unit.
     void endDownload();
 
@@ -78,7 +78,7 @@ private:
     UnitType deviceType = ZR8;
     // Only the log thread uses the file and, once a download runs, the unit;
     // these two say where the download stands there.
-    bool relayPending = false; // an acknowledgement is on its way through the window
+    bool relayPending = false; // an acknowledgement is on its way back through the event queue
     bool ended = false;
 
     // Written on the log thread, read on the GUI thread.

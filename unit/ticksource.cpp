@@ -3,6 +3,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <atomic>
+
 #ifdef Q_OS_LINUX
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -10,6 +12,15 @@
 #include <cerrno>
 #include <cstdint>
 #endif
+
+namespace {
+std::atomic<bool> armFailure{false};
+} // namespace
+
+void TickSource::setArmFailureForTesting(bool fail)
+{
+    armFailure = fail;
+}
 
 TickSource::TickSource(QObject *parent, Kind kind)
     : QObject(parent)
@@ -43,7 +54,7 @@ TickSource::~TickSource()
 #endif
 }
 
-void TickSource::start(int intervalMs)
+bool TickSource::start(int intervalMs)
 {
     missed = 0;
     emitted = 0;
@@ -52,7 +63,7 @@ void TickSource::start(int intervalMs)
     clock.start();
     if (timer) {
         timer->start(intervalMs);
-        return;
+        return true;
     }
 #ifdef Q_OS_LINUX
     const long nanoseconds = long(intervalMs) * 1000000L;
@@ -62,9 +73,16 @@ void TickSource::start(int intervalMs)
     schedule.it_value = schedule.it_interval;
     if (schedule.it_value.tv_sec == 0 && schedule.it_value.tv_nsec == 0)
         schedule.it_value.tv_nsec = 1; // an all-zero value would disarm the timer
-    ::timerfd_settime(timerFd, 0, &schedule, nullptr);
-    notifier->setEnabled(true);
+    if (armFailure) {
+        errno = EINVAL;
+    } else if (::timerfd_settime(timerFd, 0, &schedule, nullptr) == 0) {
+        notifier->setEnabled(true);
+        return true;
+    }
+    qErrnoWarning("Can't start the transfer timer\n");
+    active = false;
 #endif
+    return false;
 }
 
 void TickSource::stop()

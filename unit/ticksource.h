@@ -31,7 +31,11 @@ public:
     explicit TickSource(QObject *parent = nullptr, Kind kind = Kind::Best);
     ~TickSource() override;
 
-    void start(int intervalMs);
+    // False when the schedule could not be armed (the kernel refused the
+    // timer); no tick comes then.
+    bool start(int intervalMs);
+    // Tests make arming the kernel timer fail; the product never calls this.
+    static void setArmFailureForTesting(bool fail);
     void stop();
     bool isActive() const;
 

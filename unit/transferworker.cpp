@@ -6,6 +6,9 @@
 #include "unitbusy.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <limits>
 
 namespace {
 constexpr int transferTickMs = 1;
@@ -14,6 +17,8 @@ constexpr int installReadTimeoutMs = 100;
 
 std::atomic<int> readyLimitMs{TransferWorker::defaultReadyLimitMs};
 std::atomic<int> installSilenceLimitMs{TransferWorker::defaultInstallSilenceLimitMs};
+std::atomic<int> bytesReportIntervalMs{TransferWorker::defaultBytesReportIntervalMs};
+constexpr qint64 packetDataSize = 60;
 
 QString text(const char *source)
 {
@@ -27,10 +32,18 @@ void TransferWorker::setTimeLimits(int readyLimit, int installSilenceLimit)
     installSilenceLimitMs = installSilenceLimit;
 }
 
+void TransferWorker::setBytesReportInterval(int ms)
+{
+    bytesReportIntervalMs = ms;
+}
+
 TransferWorker::TransferWorker(UnitBusy *busy, QObject *parent)
     : QObject(parent)
     , busy(busy)
+    , limitTimer(new QTimer(this))
 {
+    limitTimer->setSingleShot(true);
+    connect(limitTimer, &QTimer::timeout, this, &TransferWorker::onLimitTimer);
 }
 
 TransferWorker::~TransferWorker()
@@ -58,8 +71,10 @@ void TransferWorker::prepare(const Unit &connected, const QByteArray &image)
     installShown = false;
     shownProgress = -1;
     readyClock.start();
+    bytesClock.start();
     stopRequested = false;
     running = true;
+    armLimitTimer();
 }
 
 void TransferWorker::start()
@@ -68,7 +83,11 @@ void TransferWorker::start()
         return;
     transferTimer = new TickSource(this);
     connect(transferTimer, &TickSource::timeout, this, &TransferWorker::transmitSlot);
-    transferTimer->start(transferTickMs);
+    // A tick source that cannot be armed would leave the transfer waiting
+    // for ever, with nothing on the unit yet.
+    if (!transferTimer->start(transferTickMs))
+        endWithError(text("Transfer failed. The transfer timer could not be started.\nClose other programs and "
+                          "try the update again."));
 }
 
 void TransferWorker::begin(const Unit &connected, const QByteArray &image)
@@ -86,11 +105,59 @@ void TransferWorker::stopTicks()
 {
     const bool wasRunning = running;
     running = false;
+    limitTimer->stop();
     delete transferTimer;
     transferTimer = nullptr;
     // The unit is free for the log download again.
     if (wasRunning && busy)
         busy->release(UnitBusy::Transfer);
+}
+
+void TransferWorker::armLimitTimer()
+{
+    limitTimer->stop();
+    if (!running)
+        return;
+    qint64 left = -1;
+    if (transferFinished != 0) {
+        // Installing: the half that has been silent longest decides.
+        for (int half = 0; half < halves(); ++half) {
+            if (halfFinished[half])
+                continue;
+            const qint64 halfLeft = installSilenceLimitMs - lastKnownStatus[half].elapsed();
+            left = left < 0 ? halfLeft : qMin(left, halfLeft);
+        }
+        if (left < 0 && halfFinished[0] && (halves() == 1 || halfFinished[1]))
+            return;
+    } else if (transferState == 0) {
+        left = readyLimitMs - readyClock.elapsed();
+    } else {
+        return; // sending: the unit takes packets without answering
+    }
+    limitTimer->start(int(qBound<qint64>(0, left, std::numeric_limits<int>::max())));
+}
+
+bool TransferWorker::limitPassed()
+{
+    if (transferFinished != 0) {
+        for (int half = 0; half < halves(); ++half) {
+            if (!halfFinished[half] && lastKnownStatus[half].elapsed() >= installSilenceLimitMs)
+                return true;
+        }
+        return false;
+    }
+    return transferState == 0 && readyClock.elapsed() >= readyLimitMs;
+}
+
+void TransferWorker::onLimitTimer()
+{
+    if (!running || stopRequested)
+        return;
+    if (limitPassed()) {
+        endWithLostLink();
+        return;
+    }
+    armLimitTimer();
 }
 
 void TransferWorker::endWithError(const QString &message)
@@ -219,6 +286,7 @@ void TransferWorker::transfer(unsigned char *report, int)
         // From here on each half has to keep telling its state.
         for (int half = 0; half < halves(); ++half)
             lastKnownStatus[half].start();
+        armLimitTimer();
     }
 
     // No acknowledgement per packet. A single unit gets a report whose write
@@ -231,6 +299,12 @@ void TransferWorker::transfer(unsigned char *report, int)
             endWithLostLink();
             return;
         }
+    }
+
+    if (last || bytesClock.elapsed() >= bytesReportIntervalMs) {
+        bytesClock.restart();
+        const qint64 total = imageData.size();
+        emit sendingBytes(last ? total : qMin(total, qint64(packetCounter) * packetDataSize), total);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <hidapi.h>
 
+class QTimer;
 class TickSource;
 class UnitBusy;
 
@@ -17,8 +18,8 @@ class UnitBusy;
 // step, either a status poll, the transfer request, one 60-byte packet, or one
 // status report per half while the unit installs. A dual unit gets every
 // report on both halves. It does all HID traffic of the transfer on the
-// thread it lives on and tells the window what to show through its signals;
-// it never touches a widget.
+// thread it lives on (the unit thread, owned by the UnitLink) and reports
+// through its signals; it never touches a widget.
 //
 // Every way a transfer ends (finished, an error status of the unit, a lost
 // link, halt()) stops the ticks first and gives the unit back, and only then
@@ -51,13 +52,18 @@ public:
     static constexpr int defaultInstallSilenceLimitMs = 60000;
     // Tests shorten the limits; the product never calls this.
     static void setTimeLimits(int readyLimitMs, int installSilenceLimitMs);
+    // The byte count is reported at most this often, and at the last packet.
+    static constexpr int defaultBytesReportIntervalMs = 100;
+    // Tests change it; the product never calls this.
+    static void setBytesReportInterval(int ms);
 
     // busy, when given, is released whenever a transfer ends.
     explicit TransferWorker(UnitBusy *busy = nullptr, QObject *parent = nullptr);
     ~TransferWorker() override;
 
     // Every transfer state back to its start, for the unit and the image
-    // given; no tick runs until start().
+    // given; no tick runs until start(), but the limit for a unit that never
+    // gets ready is kept from here on.
     void prepare(const Unit &unit, const QByteArray &image);
     // Starts the ticks of the prepared transfer on this thread.
     void start();
@@ -77,6 +83,9 @@ signals:
     void sendingStarted();
     // The share of the image already sent, in percent; emitted when it changes.
     void sendingProgress(int percent);
+    // Image bytes sent so far of the total, at most every
+    // defaultBytesReportIntervalMs and always at the last packet.
+    void sendingBytes(qint64 sent, qint64 total);
     // The unit took the whole image and installs it (first 0xE only).
     void installing();
     // The install line's value while the unit installs.
@@ -102,6 +111,12 @@ private:
     int halves() const { return unit.deviceCount == 2 ? 2 : 1; }
     hid_device *handle(int half) const { return half == 0 ? unit.device : unit.secondDevice; }
     void stopTicks();
+    // The time limits are kept by a timer of their own as well: a unit that
+    // never gets ready or goes silent ends the transfer even when no tick
+    // comes.
+    void armLimitTimer();
+    void onLimitTimer();
+    bool limitPassed();
     void endWithError(const QString &text);
     void endWithLostLink();
 
@@ -109,6 +124,8 @@ private:
     Unit unit;
     QByteArray imageData;
     TickSource *transferTimer = nullptr;
+    QTimer *limitTimer = nullptr;
+    QElapsedTimer bytesClock;
     std::atomic<bool> stopRequested{false};
     bool running = false;
 

@@ -10,7 +10,6 @@
 #include "versionindex.h"
 
 #include <QAuthenticator>
-#include <QDesktopServices>
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -57,12 +56,6 @@ int watchdogInterval()
 qint64 progressFloor()
 {
     return qMax<qint64>(1, minBytesPerWatchdogPeriod * watchdogInterval() / watchdogIntervalMs);
-}
-
-bool openWebAddress(const QUrl &url)
-{
-    const UpdateChecker::OpenUrlHandler &handler = openUrlOverride();
-    return handler ? handler(url) : QDesktopServices::openUrl(url);
 }
 
 // The second string of a problem report is present but empty: the window
@@ -447,7 +440,11 @@ void UpdateChecker::onNeedDownloadNewMainFirmware()
         downloadError();
         return;
     }
-    openWebAddress(build);
+    // Opening an address is the desktop's: the face does it on this signal.
+    if (const UpdateChecker::OpenUrlHandler &handler = openUrlOverride())
+        handler(build);
+    else
+        emit openWebAddress(build);
     emit startDownloadMainUpdate();
 }
 

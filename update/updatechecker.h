@@ -55,6 +55,9 @@ signals:
     void youHaveProblem(QString, QString);
     void changeUpdateFileName(QString);
     void startDownloadMainUpdate();
+    // The address of a newer updater build, for the desktop's handler of web
+    // addresses; emitted before startDownloadMainUpdate.
+    void openWebAddress(const QUrl &address);
 
 public slots:
     void onNeedDownloadNewFirmware();

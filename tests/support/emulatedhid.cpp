@@ -215,7 +215,7 @@ struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short
             info->path = strdup(unit->path().c_str());
             info->vendor_id = EmulatedHid::vendorId;
             info->product_id = unit->productId();
-            info->serial_number = copyWide(L"");
+            info->serial_number = copyWide(unit->serialNumber().c_str());
             info->manufacturer_string = copyWide(L"Quilmo");
             info->product_string = unit->product() ? copyWide(*unit->product()) : nullptr;
             info->release_number = 0x0100;

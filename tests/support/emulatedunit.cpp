@@ -11,6 +11,18 @@ EmulatedUnit::EmulatedUnit(unsigned short productId, std::optional<std::wstring>
 {
 }
 
+void EmulatedUnit::setSerialNumber(std::wstring serial)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    serial_ = std::move(serial);
+}
+
+std::wstring EmulatedUnit::serialNumber() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return serial_;
+}
+
 void EmulatedUnit::setOpenFails(bool fails)
 {
     std::lock_guard<std::mutex> lock(mutex_);

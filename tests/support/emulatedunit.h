@@ -61,6 +61,9 @@ public:
 
     // --- behaviour, set by tests before the host uses the unit ---
 
+    // The USB serial number of its enumeration record (empty: none).
+    void setSerialNumber(std::wstring serial);
+    std::wstring serialNumber() const;
     void setOpenFails(bool fails);
     // Opening fails with this errno, as open() of the node would (EACCES for
     // a node the user may not open); a plain failure gives ENODEV.
@@ -132,6 +135,7 @@ private:
     std::vector<Report> written_;
     std::optional<Report> firstReport_;
     std::chrono::microseconds writeDuration_{0};
+    std::wstring serial_;
     bool openFails_ = false;
     int openError_ = ENODEV;
     bool writesFail_ = false;

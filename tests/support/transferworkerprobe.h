@@ -28,6 +28,7 @@ public:
         w.transferFinished = 1;
         for (QElapsedTimer &clock : w.lastKnownStatus)
             clock.start();
+        w.armLimitTimer();
     }
 
 private:

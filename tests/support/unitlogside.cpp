@@ -115,6 +115,12 @@ std::vector<std::thread::id> UnitLogSide::acknowledgementThreads() const
     return ackThreads_;
 }
 
+std::vector<std::thread::id> UnitLogSide::requestThreads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requestThreads_;
+}
+
 std::size_t UnitLogSide::stackSpread() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -149,6 +155,7 @@ bool UnitLogSide::onWrite(EmulatedUnit &unit, const Report &report)
     std::lock_guard<std::mutex> lock(mutex_);
     if (isRequest(report)) {
         messages_.push_back(Message::Request);
+        requestThreads_.push_back(std::this_thread::get_id());
         requestNumbers_.push_back(report[rearHeader_ ? 62 : 2]);
         session_ = answer_ == Answer::Announcement;
         nextPart_ = 0;

@@ -58,6 +58,7 @@ public:
     int count(Message message) const;
     std::vector<int> requestNumbers() const;
     std::vector<std::thread::id> acknowledgementThreads() const;
+    std::vector<std::thread::id> requestThreads() const;
     // How far apart the host's stack was between the acknowledgements and
     // resend requests it wrote: a download that nests calls makes it grow.
     std::size_t stackSpread() const;
@@ -89,6 +90,7 @@ private:
     std::vector<Message> messages_;
     std::vector<int> requestNumbers_;
     std::vector<std::thread::id> ackThreads_;
+    std::vector<std::thread::id> requestThreads_;
     std::uintptr_t stackLow_ = UINTPTR_MAX;
     std::uintptr_t stackHigh_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
-#include "logdownloader.h"
 #include "ui_mainwindow.h"
+#include "unitlink.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -9,12 +9,14 @@
 #include <QPushButton>
 
 // The window's side of the log download: the two log buttons and the end.
+// The download itself, its first request included, runs on the unit thread.
 
 void MainWindow::on_downloadLogFile_pressed()
 {
     // The transfer holds the unit: no download starts beside it.
-    if (!unitBusy.claim(UnitBusy::LogDownload))
+    if (transferRunning)
         return;
+    logDownloadRunning = true;
     ui->stopDownloadingFile->setEnabled(true);
     ui->downloadLogFile->setEnabled(false);
     // The transfer and the log share the unit's handle; they never run together.
@@ -23,9 +25,7 @@ void MainWindow::on_downloadLogFile_pressed()
     if (logDownloadStarted)
         return;
     logDownloadStarted = true;
-    // The request goes out from here; the downloader's wait for the answer is
-    // queued to the log thread.
-    logDownloader->startDownload(1);
+    QMetaObject::invokeMethod(unitLink, &UnitLink::startLogDownload, Qt::QueuedConnection);
 }
 
 void MainWindow::on_stopDownloadingFile_pressed()
@@ -33,23 +33,21 @@ void MainWindow::on_stopDownloadingFile_pressed()
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    // Both only ask the log thread to end the download after the step it is
+    // Only asks the unit thread to end the download after the step it is
     // in; the completion box comes when it has, and until then Update Device
     // leaves the unit alone (the download still runs).
-    logDownloader->stopTransfer();
-    logDownloader->dumpFile();
+    unitLink->stopLogDownload();
 }
 
-void MainWindow::onLogDownloadFinished()
+void MainWindow::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
 {
     if (logFinishShown)
         return;
     logFinishShown = true;
-    unitBusy.release(UnitBusy::LogDownload);
+    logDownloadRunning = false;
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    const LogDownloader::Outcome outcome = logDownloader->outcome();
     const QString text =
         outcome.incomplete
             ? tr("Download log file is incomplete: %1 parts received, %2 announced.\n"

@@ -1,8 +1,7 @@
 #include "mainwindow.h"
 
-#include "logdownloader.h"
-#include "transferworker.h"
 #include "ui_mainwindow.h"
+#include "unitlink.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -10,36 +9,33 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-// The window's side of the firmware transfer: Update Device hands the image
-// and the open handles to the transfer worker, which does all HID traffic of
-// the transfer on the unit thread; the window only shows what it reports and
-// opens the boxes.
+// The window's side of the firmware transfer: Update Device reads the image
+// and hands it to the unit link, which does all HID traffic of the transfer
+// on the unit thread; the window only shows what it reports and opens the
+// boxes.
 
 namespace {
 const char *const hidErrorText =
     "Check the connections between PC and the unit and to try the update again.";
 } // namespace
 
-void MainWindow::connectTransferWorker()
+void MainWindow::connectTransfer()
 {
-    // A request queued before a halt may arrive after it.
-    connect(transferWorker, &TransferWorker::requestWritten, this, [this] {
-        if (transferRunning)
-            setFlashing(true);
-    });
-    connect(transferWorker, &TransferWorker::sendingStarted, this, &MainWindow::onSendingStarted);
-    connect(transferWorker, &TransferWorker::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
-    connect(transferWorker, &TransferWorker::installing, this, &MainWindow::onInstalling);
-    connect(transferWorker, &TransferWorker::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
-    connect(transferWorker, &TransferWorker::updateFinished, this, &MainWindow::onUpdateFinished);
-    connect(transferWorker, &TransferWorker::transferFailed, this, &MainWindow::onTransferFailed);
-    connect(transferWorker, &TransferWorker::linkLost, this, &MainWindow::onLinkLost);
+    connect(unitLink, &UnitLink::transferRefused, this, &MainWindow::onTransferRefused);
+    connect(unitLink, &UnitLink::requestWritten, this, &MainWindow::onRequestWritten);
+    connect(unitLink, &UnitLink::sendingStarted, this, &MainWindow::onSendingStarted);
+    connect(unitLink, &UnitLink::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
+    connect(unitLink, &UnitLink::installing, this, &MainWindow::onInstalling);
+    connect(unitLink, &UnitLink::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
+    connect(unitLink, &UnitLink::updateFinished, this, &MainWindow::onUpdateFinished);
+    connect(unitLink, &UnitLink::transferFailed, this, &MainWindow::onTransferFailed);
+    connect(unitLink, &UnitLink::linkLost, this, &MainWindow::onLinkLost);
 }
 
 void MainWindow::updateDevice()
 {
     // While the log download holds the unit, the transfer leaves it alone.
-    if (unitBusy.user() == UnitBusy::LogDownload)
+    if (logDownloadRunning)
         return;
 
     ui->updateDeviceButton->setEnabled(false);
@@ -61,23 +57,38 @@ void MainWindow::updateDevice()
         return;
     }
 
+    // The link refuses a unit that is not open (transferRefused).
+    transferRunning = true;
+    QMetaObject::invokeMethod(
+        unitLink, [link = unitLink, image = imageData] { link->startTransfer(image); }, Qt::QueuedConnection);
+}
+
+void MainWindow::onTransferRefused(UnitLink::Refusal why)
+{
+    if (!transferRunning)
+        return;
+    transferRunning = false;
+    firmwareFile.close();
     // After a lost link the handles are closed until Connect opens the unit
     // again; the image is kept for that.
-    if (!device || !unitBusy.claim(UnitBusy::Transfer)) {
-        firmwareFile.close();
+    if (why == UnitLink::Refusal::NoUnit)
         showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
-        ui->updateDeviceButton->setEnabled(true);
-        return;
-    }
+    ui->updateDeviceButton->setEnabled(true);
+}
 
-    TransferWorker::Unit unit;
-    unit.device = device;
-    unit.secondDevice = secondDevice;
-    unit.deviceCount = deviceCount;
-    unit.headerOffset = headerOffset;
-    unit.dataOffset = dataOffset;
-    transferRunning = true;
-    startTransferWorker(unit, imageData);
+void MainWindow::onRequestWritten()
+{
+    // A request written before a halt may arrive after it.
+    if (transferRunning)
+        setFlashing(true);
+}
+
+void MainWindow::haltTransfer()
+{
+    // No tick acts from here on; then wait until the link has ended the
+    // transfer (at most the tick under way).
+    unitLink->requestTransferStop();
+    QMetaObject::invokeMethod(unitLink, &UnitLink::haltTransfer, Qt::BlockingQueuedConnection);
 }
 
 void MainWindow::stopTransfer()
@@ -85,7 +96,7 @@ void MainWindow::stopTransfer()
     if (!transferRunning)
         return;
     transferRunning = false;
-    haltTransferWorker();
+    haltTransfer();
     setFlashing(false);
     firmwareFile.close();
 }
@@ -161,29 +172,8 @@ void MainWindow::onLinkLost()
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
-    closeUnit();
     showTransferLinesIdle();
     ui->connect_button->setEnabled(true);
     ui->updateDeviceButton->setEnabled(true);
     showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
-}
-
-void MainWindow::closeUnit()
-{
-    // Only when nothing on the unit thread uses them: the worker has ended
-    // its transfer, and the log download cannot hold the unit meanwhile.
-    logDownloader->setDevice(nullptr, unitType);
-    closeHandles();
-}
-
-void MainWindow::closeHandles()
-{
-    if (secondDevice) {
-        hid_close(secondDevice);
-        secondDevice = nullptr;
-    }
-    if (device) {
-        hid_close(device);
-        device = nullptr;
-    }
 }

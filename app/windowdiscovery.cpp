@@ -1,0 +1,68 @@
+// The window's side of discovery: Connect asks the unit link to find and
+// open a unit; the window announces what it found, or that nothing was.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+#include "unitcatalogue.h"
+#include "unitlink.h"
+#include "updatechecker.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// Added to the not-found box when a unit was there but its node could not be
+// opened: without the udev rule only root may open a hidraw node.
+const char *const accessDeniedLine =
+    "The unit was found, but access was denied. To allow it: "
+    "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.";
+
+// The checker compares the version as text; it keeps the byte as well.
+void tellChecker(UpdateChecker *checker, quint8 version)
+{
+    checker->setCurVersion(static_cast<unsigned char>(version));
+    checker->setCurVersion(QString::number(version));
+}
+
+} // namespace
+
+void MainWindow::connectDiscovery()
+{
+    connect(unitLink, &UnitLink::unitFound, this, &MainWindow::onUnitFound);
+    connect(unitLink, &UnitLink::unitNotFound, this, &MainWindow::onUnitNotFound);
+}
+
+void MainWindow::connectSlot()
+{
+    // Connect stays disabled from the press on: once a unit is open it is
+    // the link's until the link is lost.
+    ui->connect_button->setEnabled(false);
+    discoveryRunning = true;
+    QMetaObject::invokeMethod(unitLink, &UnitLink::discover, Qt::QueuedConnection);
+}
+
+void MainWindow::onUnitNotFound(bool accessDenied)
+{
+    discoveryRunning = false;
+    ui->connect_button->setEnabled(true);
+    QString text = tr("Device is not found.\nPlease connect.");
+    if (accessDenied)
+        text += QLatin1Char('\n') + tr(accessDeniedLine);
+    QMessageBox::critical(this, tr("Error"), text);
+}
+
+void MainWindow::onUnitFound(const FoundUnit &unit)
+{
+    discoveryRunning = false;
+    if (unit.version >= 0) {
+        unitVersion = quint8(unit.version);
+        tellChecker(updateChecker, unitVersion);
+    }
+    const char *message =
+        unit.halves == 2 ? UnitCatalogue::pairMessage(unit.type) : UnitCatalogue::entry(unit.type).message;
+    QMessageBox::information(this, tr("Info"), tr(message));
+    updateChecker->setUnitType(unit.type);
+    updateChecker->checkUpdate();
+}
