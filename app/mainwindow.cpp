@@ -6,6 +6,7 @@
 #include "transferworker.h"
 #include "ui_mainwindow.h"
 #include "updatechecker.h"
+#include "urlopener.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -37,12 +38,17 @@ MainWindow::MainWindow(QWidget *parent)
     transferWorker->moveToThread(logThread);
     logThread->start();
 
-    // Every connection is automatic: the ones that cross to or from the log
-    // thread are queued, all others are direct calls.
+    // Connections are automatic: the ones that cross to or from the log
+    // thread are queued, the others direct, except between the checker and
+    // the boxes that answer it: those are queued both ways, so that no box
+    // opens inside the checker's emission and no answer reaches the checker
+    // inside the box's.
     connect(ui->connect_button, &QPushButton::clicked, this, &MainWindow::connectSlot);
     connect(ui->updateDeviceButton, &QPushButton::clicked, this, &MainWindow::updateDevice);
-    connect(updateChecker, &UpdateChecker::findMainNewVersion, this, &MainWindow::onFindMainNewVersion);
-    connect(updateChecker, &UpdateChecker::findNewVersion, this, &MainWindow::onFindNewVersion);
+    connect(updateChecker, &UpdateChecker::findMainNewVersion, this, &MainWindow::onFindMainNewVersion,
+            Qt::QueuedConnection);
+    connect(updateChecker, &UpdateChecker::findNewVersion, this, &MainWindow::onFindNewVersion,
+            Qt::QueuedConnection);
     connect(updateChecker, &UpdateChecker::downloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(logDownloader, &LogDownloader::logDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(logDownloader, &LogDownloader::logDownloadFinished, this, &MainWindow::onLogDownloadFinished);
@@ -52,12 +58,22 @@ MainWindow::MainWindow(QWidget *parent)
     connect(logDownloader, &LogDownloader::needresendMessage, logDownloader, &LogDownloader::resendMessage);
     connect(this, &MainWindow::needDataCompleted, logDownloader, &LogDownloader::dataCompleted);
     connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, ui->updateDeviceButton, &QPushButton::setEnabled);
-    connect(updateChecker, &UpdateChecker::youHaveLastVersion, this, &MainWindow::onYouHaveLastVersion);
-    connect(updateChecker, &UpdateChecker::youHaveProblem, this, &MainWindow::onYouHaveProblem);
+    connect(updateChecker, &UpdateChecker::youHaveLastVersion, this, &MainWindow::onYouHaveLastVersion,
+            Qt::QueuedConnection);
+    connect(updateChecker, &UpdateChecker::youHaveProblem, this, &MainWindow::onYouHaveProblem,
+            Qt::QueuedConnection);
     connect(updateChecker, &UpdateChecker::changeUpdateFileName, this, &MainWindow::onChangeUpdateFileName);
-    connect(updateChecker, &UpdateChecker::startDownloadMainUpdate, this, &MainWindow::onStartDownloadMainUpdate);
-    connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware);
-    connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware);
+    connect(updateChecker, &UpdateChecker::firmwareDownloadStarted, this, &MainWindow::onFirmwareDownloadStarted);
+    // The desktop opens the address of a newer updater build, before the
+    // closing notice.
+    connect(updateChecker, &UpdateChecker::openUpdaterBuild, this, [](const QUrl &address) { UrlOpener::open(address); },
+            Qt::QueuedConnection);
+    connect(updateChecker, &UpdateChecker::startDownloadMainUpdate, this, &MainWindow::onStartDownloadMainUpdate,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware,
+            Qt::QueuedConnection);
 
     // The transfer worker's reports are queued to the window's display.
     connectTransferWorker();

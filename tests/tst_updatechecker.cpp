@@ -57,7 +57,6 @@ public:
     {
         UpdateChecker::setServerAddressForTesting(QString());
         UpdateChecker::setWatchdogIntervalForTesting(0);
-        UpdateChecker::setOpenUrlHandlerForTesting(nullptr);
     }
 
     QByteArray at(const char *target) const { return server.address(target).toUtf8(); }
@@ -117,8 +116,10 @@ private slots:
         QCOMPARE(f.downloaded.first().first().toBool(), true);
         QCOMPARE(order, (QList<QByteArray>{"name", "enabled"}));
         QVERIFY(!f.probe.reply());
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
         QVERIFY(f.server.requests().isEmpty());
+        // Not even the network stack is made for it.
+        QVERIFY(!f.probe.manager());
         QCOMPARE(readFile(local), QByteArray("image"));
     }
 
@@ -210,7 +211,7 @@ private slots:
         if (outcome == "latest") {
             QCOMPARE(f.lastVersion.count(), 1);
             QVERIFY(!f.probe.reply());
-            QVERIFY(f.probe.indexData().isEmpty());
+            QVERIFY(f.probe.keptBody().isEmpty());
         } else if (outcome == "firmware") {
             QCOMPARE(f.newFirmware.count(), 1);
             QCOMPARE(f.newFirmware.first().at(1).toString(), QStringLiteral("fixes"));
@@ -225,7 +226,9 @@ private slots:
             QVERIFY(!f.problems.first().at(1).toString().isNull());
             QVERIFY(f.problems.first().at(1).toString().isEmpty());
         }
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
+        // Whatever the outcome, no reply is left behind.
+        QTRY_VERIFY(f.probe.manager()->findChildren<QNetworkReply *>().isEmpty());
     }
 
     void indexSizeGuard_data()
@@ -255,7 +258,7 @@ private slots:
         QCOMPARE(f.lastVersion.count(), 1 - problems);
         QVERIFY(!f.lastVersion.wait(200));
         QCOMPARE(f.outcomes(), 1);
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
     }
 
     void indexFailures_data()
@@ -279,7 +282,7 @@ private slots:
         RUN_CHECK(f);
         QCOMPARE(f.problems.count(), 1);
         QCOMPARE(f.outcomes(), 1);
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
     }
 
     // A compressed answer is unpacked by the network layer; its
@@ -319,7 +322,7 @@ private slots:
         // start the next request.
         bool replyClearedFirst = false;
         connect(&f.checker, &UpdateChecker::findNewVersion, [&] {
-            replyClearedFirst = !f.probe.reply() && f.probe.indexData().isEmpty();
+            replyClearedFirst = !f.probe.reply() && f.probe.keptBody().isEmpty();
         });
 
         RUN_CHECK(f);
@@ -327,7 +330,7 @@ private slots:
         QCOMPARE(f.newFirmware.first().at(0).toString(), QStringLiteral("24"));
         QCOMPARE(f.newFirmware.first().at(1).toString(), QString::fromUtf8(log));
         QVERIFY(replyClearedFirst);
-        QVERIFY(f.probe.changeLogText().isEmpty());
+        QVERIFY(f.probe.keptBody().isEmpty());
         QCOMPARE(f.probe.changeLogUrl(), QStringLiteral("/logs/zr8.txt"));
         const QList<TestHttpServer::Request> requests = f.server.requestsFor("/logs/zr8.txt");
         QCOMPARE(requests.size(), 1);
@@ -387,7 +390,7 @@ private slots:
         QCOMPARE(f.errors.count(), requested ? 1 : 0);
         if (requested)
             QVERIFY(f.errors.first().first().toString().contains(QLatin1String("Not Found")));
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
     }
 
     // The updater's change log counts only as a 200 with its whole body,
@@ -436,7 +439,8 @@ private slots:
         QVERIFY(f.server.requestsFor("/logs/zr8.txt").isEmpty());
         QCOMPARE(f.server.requests().size(), 2);
         QVERIFY(f.server.requests().at(1).tls);
-        QCOMPARE(f.probe.reply()->url().toString(), QString::fromUtf8(f.at("/logs/zr8.txt")).replace("http:", "https:"));
+        QCOMPARE(f.probe.request()->url().toString(), QString::fromUtf8(f.at("/logs/zr8.txt")).replace("http:", "https:"));
+        QVERIFY(!f.probe.reply());
     }
 
     // A stalled request is given up when the watchdog fires: aborted and
@@ -448,9 +452,9 @@ private slots:
         f.server.serve(indexTarget, TestHttpServer::never());
         RUN_CHECK(f);
         QCOMPARE(f.problems.count(), 1);
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
-        QVERIFY(f.probe.reply()->isFinished());
-        QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(!f.probe.watchdogActive());
+        QCOMPARE(f.probe.request()->failure(), ServerRequest::Failure::Stalled);
+        QVERIFY(!f.probe.reply()); // aborted and let go
         // Several intervals later nothing more has been said.
         QVERIFY(!f.problems.wait(300));
         QCOMPARE(f.outcomes(), 1);
@@ -515,7 +519,7 @@ private slots:
         QVERIFY(!QFile::exists(current + ".upd"));
         QCOMPARE(f.probe.firmwareUrl(), QStringLiteral("/fw/zr8.sb"));
         QVERIFY(!f.probe.reply());
-        QVERIFY(f.probe.firmwareData().isEmpty());
+        QVERIFY(f.probe.keptBody().isEmpty());
         QCOMPARE(f.server.requestsFor("/fw/zr8.sb").first().header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
     }
 
@@ -564,11 +568,9 @@ private slots:
         f.checker.onNeedDownloadNewFirmware();
         QTRY_COMPARE(f.problems.count(), 1);
         QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
-        if (failure != "404" && failure != "address" && failure != "empty") {
-            QVERIFY(f.probe.reply()->isFinished());
-            QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
-        }
-        QVERIFY(f.probe.firmwareData().size() <= 15000000);
+        // Whatever ended it, the request has let go of its reply.
+        QVERIFY(!f.probe.reply());
+        QVERIFY(f.probe.keptBody().size() <= 15000000);
         QVERIFY(!f.problems.wait(400));
         QCOMPARE(f.problems.count(), 1);
         QCOMPARE(f.downloaded.count(), 0);
@@ -664,25 +666,25 @@ private slots:
         QTest::newRow("option") << "--version" << false;
     }
 
-    // A web address goes to the desktop's handler unchanged, then the
-    // closing notice is asked for; anything else is a bad address.
+    // A web address is handed out unchanged for the desktop to open, then
+    // the closing notice is asked for; anything else is a bad address.
     void updaterBuild()
     {
         QFETCH(QString, address);
         QFETCH(bool, opened);
         CheckerFixture f;
+        QList<QByteArray> order;
         QList<QUrl> handed;
-        UpdateChecker::setOpenUrlHandlerForTesting([&](const QUrl &url) {
+        connect(&f.checker, &UpdateChecker::openUpdaterBuild, [&](const QUrl &url) {
             handed << url;
-            return false; // the handler's failure is not looked at
+            order << "open";
         });
-        QSignalSpy started(&f.checker, &UpdateChecker::startDownloadMainUpdate);
+        connect(&f.checker, &UpdateChecker::startDownloadMainUpdate, [&] { order << "notice"; });
         f.probe.mainBinUrl() = address;
 
         f.checker.onNeedDownloadNewMainFirmware();
 
-        QCOMPARE(handed.size(), opened ? 1 : 0);
-        QCOMPARE(started.count(), opened ? 1 : 0);
+        QCOMPARE(order, opened ? (QList<QByteArray>{"open", "notice"}) : QList<QByteArray>());
         QCOMPARE(f.problems.count(), opened ? 0 : 1);
         if (opened)
             QCOMPARE(handed.first().toString(), address);
