@@ -1,14 +1,18 @@
 #include "emulatedhid.h"
+#include "eventlooplateness.h"
+#include "firmwarestore.h"
 #include "testappdir.h"
 #include "testhttpserver.h"
 #include "updatecheckerprobe.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <sys/resource.h>
@@ -521,6 +525,49 @@ private slots:
         QVERIFY(!f.probe.reply());
         QVERIFY(f.probe.keptBody().isEmpty());
         QCOMPARE(f.server.requestsFor("/fw/zr8.sb").first().header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
+    }
+
+    void storingKeepsTheEventLoopFree_data()
+    {
+        QTest::addColumn<int>("syncDelayMs");
+        QTest::newRow("slow disk") << 2000;
+        QTest::newRow("normal disk") << 0;
+    }
+
+    // The largest image streams to the disk and is synced and put in place
+    // while the event loop goes on serving: never more than 50 ms late, even
+    // when the sync takes 2 s.
+    void storingKeepsTheEventLoopFree()
+    {
+        QFETCH(int, syncDelayMs);
+        CheckerFixture f;
+        QByteArray image(15000000, '\0');
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char((i * 131 + i / 4093) & 0xFF);
+        writeFile(f.dir.file("updater.sb"), "old image");
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::inChunks(image, 1000000, 0));
+        bool synced = false;
+        FirmwareStore::setSyncHookForTesting([&] {
+            QThread::msleep(syncDelayMs);
+            synced = true;
+        });
+        RUN_CHECK(f);
+
+        EventLoopLateness lateness;
+        f.checker.onNeedDownloadNewFirmware();
+        QTRY_COMPARE_WITH_TIMEOUT(f.downloaded.count() + f.problems.count(), 1, 30000);
+        const qint64 worst = lateness.worstMs();
+        FirmwareStore::setSyncHookForTesting(nullptr);
+        QCOMPARE(f.downloaded.count(), 1);
+        QVERIFY(synced);
+        QVERIFY2(worst <= 50, qPrintable(QStringLiteral("%1 ms late").arg(worst)));
+        QFile stored(f.dir.file("updater.sb"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.size(), qint64(image.size()));
+        QVERIFY(stored.readAll() == image);
+        QCOMPARE(readFile(f.dir.file("updater.sb.bkp")), QByteArray("old image"));
     }
 
     void firmwareDownloadFailures_data()

@@ -2,6 +2,7 @@
 
 #include "applicationdirectory.h"
 #include "firmwarestore.h"
+#include "imagestore.h"
 #include "requestaddress.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
@@ -48,13 +49,18 @@ UpdateChecker::UpdateChecker(QObject *parent)
     : QObject(parent)
     , mainBinUrl(QStringLiteral(QUILMO_UPDATE_SERVER "/"))
 {
+    // A run killed while it stored an image may have left its temporary
+    // files; the current image and its backup are whole either way.
+    FirmwareStore::removeLeftovers(ApplicationDirectory::path());
 }
 
 UpdateChecker::~UpdateChecker()
 {
-    // The request goes before the manager its reply came from.
+    // The request goes before the manager its reply came from, and before
+    // the store it writes into.
     delete request;
     request = nullptr;
+    imageStore.reset();
 }
 
 void UpdateChecker::setServerAddressForTesting(const QString &baseAddress)
@@ -142,6 +148,8 @@ void UpdateChecker::reportProblem(const QString &msg, const QString &msg2)
     problemReported = true;
     if (request)
         request->abort();
+    // An image not stored goes with its temporary file, before the box.
+    imageStore.reset();
     emit youHaveProblem(msg, msg2);
 }
 
@@ -267,6 +275,11 @@ void UpdateChecker::onNeedDownloadNewFirmware()
     ServerRequest *image = requestStoredAddress(firmwareUrl, ServerReply::Body::Image);
     if (!image)
         return;
+    // The image goes to the disk as it arrives, never whole into memory.
+    imageStore = std::make_unique<ImageStore>(ApplicationDirectory::path());
+    image->setSink(imageStore.get());
+    connect(imageStore.get(), &ImageStore::drained, image, &ServerRequest::readMore);
+    connect(imageStore.get(), &ImageStore::stored, this, &UpdateChecker::onImageStored);
     connect(image, &ServerRequest::done, this, &UpdateChecker::onImage);
     connect(image, &ServerRequest::failed, this, &UpdateChecker::onImageFailed);
     image->start();
@@ -275,6 +288,10 @@ void UpdateChecker::onNeedDownloadNewFirmware()
 
 void UpdateChecker::onImageFailed(ServerRequest::Failure failure, const QString &reason)
 {
+    if (failure == ServerRequest::Failure::NotTaken) {
+        reportSavingProblem(savingProblem);
+        return;
+    }
     if (reportCommonFailure(failure))
         return;
     // An empty image, or one that may have been cut short, is no image: it
@@ -285,32 +302,40 @@ void UpdateChecker::onImageFailed(ServerRequest::Failure failure, const QString 
     emit checkversionError(reason);
 }
 
-void UpdateChecker::onImage(const QByteArray &body)
+void UpdateChecker::onImage()
 {
-    // Checked before anything is written: an image that is not the one the
-    // index names never reaches the folder, let alone the unit.
-    if (!ImageDigest::matches(body, firmwareDigest)) {
+    // Synced and put in place off this thread; an image that is not the
+    // one the index names never takes the current one's place.
+    imageStore->finish(firmwareDigest.sha256);
+}
+
+void UpdateChecker::reportSavingProblem(const char *diagnostic)
+{
+    reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
+    qErrnoWarning("%s", diagnostic);
+}
+
+void UpdateChecker::onImageStored(FirmwareStore::Result result)
+{
+    switch (result) {
+    case FirmwareStore::Result::Stored:
+        imageStore.reset();
+        emit newUpdateFileDownloaded(true);
+        return;
+    case FirmwareStore::Result::NotMatching:
         qErrnoWarning("The downloaded image does not match the digest of the version index");
         reportProblem(QLatin1String(savingProblem),
                       QLatin1String(savingAdvice) + QLatin1Char('\n') + QLatin1String(imageMismatch));
         return;
-    }
-
-    switch (FirmwareStore::store(ApplicationDirectory::path(), body)) {
-    case FirmwareStore::Result::Stored:
-        break;
     case FirmwareStore::Result::NotWritten:
     case FirmwareStore::Result::NotMoved:
-        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
-        qErrnoWarning(savingProblem);
+        reportSavingProblem(savingProblem);
         return;
     case FirmwareStore::Result::NotFound:
-        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
-        qErrnoWarning("Error not found update file");
+        reportSavingProblem("Error not found update file");
         emit checkversionError(QStringLiteral("Unknown error"));
         return;
     }
-    emit newUpdateFileDownloaded(true);
 }
 
 void UpdateChecker::onNeedDownloadNewMainFirmware()

@@ -1,6 +1,7 @@
 #ifndef UPDATECHECKER_H
 #define UPDATECHECKER_H
 
+#include "firmwarestore.h"
 #include "imagedigest.h"
 #include "serverrequest.h"
 #include "unittype.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 
+class ImageStore;
 class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -80,8 +82,10 @@ private:
     void onIndexFailed(ServerRequest::Failure failure);
     void onChangeLog(bool mainChangeLog, const QByteArray &body);
     void onChangeLogFailed(bool mainChangeLog, ServerRequest::Failure failure, const QString &reason);
-    void onImage(const QByteArray &body);
+    void onImage();
     void onImageFailed(ServerRequest::Failure failure, const QString &reason);
+    void onImageStored(FirmwareStore::Result result);
+    void reportSavingProblem(const char *diagnostic);
 
     // Created on first use: the network stack costs start-up time that a
     // window without a unit need not pay.
@@ -108,6 +112,8 @@ private:
     std::unique_ptr<QNetworkAccessManager> manager;
     // The request in flight, or the last one until the next starts.
     ServerRequest *request = nullptr;
+    // Where the image goes as it arrives, from its request until stored.
+    std::unique_ptr<ImageStore> imageStore;
     UnitType unitType = ZR8;
     quint8 curVersion = 0;
     QString curVersionText;
