@@ -127,6 +127,22 @@ private slots:
         QCOMPARE(readFile(local), QByteArray("image"));
     }
 
+    // What a run killed while storing left is gone at the next start; the
+    // image and its backup stay.
+    void leftoversOfAKilledRunRemoved()
+    {
+        TestAppDir dir;
+        writeFile(dir.file("updater.sb"), "image");
+        writeFile(dir.file("updater.sb.bkp"), "backup");
+        writeFile(dir.file("updater.sb.upd"), "half an image");
+        writeFile(dir.file("updater.sb.bkp.new"), "image");
+        UpdateChecker checker;
+        QVERIFY(!QFile::exists(dir.file("updater.sb.upd")));
+        QVERIFY(!QFile::exists(dir.file("updater.sb.bkp.new")));
+        QCOMPARE(readFile(dir.file("updater.sb")), QByteArray("image"));
+        QCOMPARE(readFile(dir.file("updater.sb.bkp")), QByteArray("backup"));
+    }
+
     void indexRequest()
     {
         CheckerFixture f;

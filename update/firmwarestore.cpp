@@ -74,10 +74,16 @@ bool copyWhole(const QString &from, const QString &to)
     return copied;
 }
 
-bool exists(const QString &path)
+enum class Presence { Absent, Present, Unknown };
+
+// Only a name that is really not there counts as absent: a folder that
+// cannot be read must not pass for one without an image.
+Presence presence(const QString &path)
 {
     struct stat info;
-    return ::lstat(native(path).constData(), &info) == 0;
+    if (::lstat(native(path).constData(), &info) == 0)
+        return Presence::Present;
+    return errno == ENOENT ? Presence::Absent : Presence::Unknown;
 }
 
 void removeFile(const QString &path)
@@ -172,7 +178,12 @@ FirmwareStore::Result FirmwareStore::commit(const QByteArray &expectedSha256)
 
     // The current image becomes the backup without ever leaving its name:
     // a second name for it, made durable, replaces the backup in one step.
-    if (exists(current)) {
+    const Presence image = presence(current);
+    if (image == Presence::Unknown) {
+        removeFile(temporary);
+        return Result::NotMoved;
+    }
+    if (image == Presence::Present) {
         removeFile(temporaryBackup);
         const bool linked = ::link(native(current).constData(), native(temporaryBackup).constData()) == 0
                             || copyWhole(current, temporaryBackup);
@@ -187,8 +198,10 @@ FirmwareStore::Result FirmwareStore::commit(const QByteArray &expectedSha256)
         removeFile(temporary);
         return Result::NotMoved;
     }
+    // The rename succeeded, so the image stands under its name; a failed
+    // sync of the folder only leaves the renames less durable.
     syncFolder(folder);
-    return exists(current) ? Result::Stored : Result::NotFound;
+    return Result::Stored;
 }
 
 FirmwareStore::Result FirmwareStore::store(const QString &directory, const QByteArray &image)

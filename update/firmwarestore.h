@@ -27,7 +27,6 @@ public:
         Stored,
         NotWritten,  // the temporary file could not be created, or fell short
         NotMoved,    // a link, copy or rename failed; the current image stayed
-        NotFound,    // after the moves no image stands under "updater.sb"
         NotMatching, // the image is not the one the index names; nothing moved
     };
 

@@ -331,10 +331,6 @@ void UpdateChecker::onImageStored(FirmwareStore::Result result)
     case FirmwareStore::Result::NotMoved:
         reportSavingProblem(savingProblem);
         return;
-    case FirmwareStore::Result::NotFound:
-        reportSavingProblem("Error not found update file");
-        emit checkversionError(QStringLiteral("Unknown error"));
-        return;
     }
 }
 
