@@ -95,6 +95,12 @@ private:
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A sanitized build's leak check cannot run under ptrace.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+        process.setProcessEnvironment(environment);
         process.start(strace, QStringList{"-f", "-qq"} + straceOptions
                                   + QStringList{QStringLiteral(QUILMO_STORE_CHILD), folder(), imageFile()});
         if (!process.waitForFinished(30000))
