@@ -317,9 +317,11 @@ void UpdateChecker::reportSavingProblem(const char *diagnostic)
 
 void UpdateChecker::onImageStored(FirmwareStore::Result result)
 {
+    // The store has finished with its files either way; it is in its own
+    // signal here, so it goes once that is over.
+    imageStore.release()->deleteLater();
     switch (result) {
     case FirmwareStore::Result::Stored:
-        imageStore.reset();
         emit newUpdateFileDownloaded(true);
         return;
     case FirmwareStore::Result::NotMatching:
