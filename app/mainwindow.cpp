@@ -6,9 +6,9 @@
 #include "unitlink.h"
 #include "unitthread.h"
 #include "updatechecker.h"
+#include "urlopener.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -30,23 +30,37 @@ MainWindow::MainWindow(QWidget *parent)
     unitThread = new UnitThread();
     unitLink = unitThread->link();
 
-    // Every connection is automatic: the ones from the unit link are queued,
-    // all others are direct calls.
+    // Connections are automatic: the ones that cross to or from the log
+    // thread are queued, the others direct, except between the checker and
+    // the boxes that answer it: those are queued both ways, so that no box
+    // opens inside the checker's emission and no answer reaches the checker
+    // inside the box's.
     connect(ui->connect_button, &QPushButton::clicked, this, &MainWindow::connectSlot);
     connect(ui->updateDeviceButton, &QPushButton::clicked, this, &MainWindow::updateDevice);
-    connect(updateChecker, &UpdateChecker::findMainNewVersion, this, &MainWindow::onFindMainNewVersion);
-    connect(updateChecker, &UpdateChecker::findNewVersion, this, &MainWindow::onFindNewVersion);
+    connect(updateChecker, &UpdateChecker::findMainNewVersion, this, &MainWindow::onFindMainNewVersion,
+            Qt::QueuedConnection);
+    connect(updateChecker, &UpdateChecker::findNewVersion, this, &MainWindow::onFindNewVersion,
+            Qt::QueuedConnection);
     connect(updateChecker, &UpdateChecker::downloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadFinished, this, &MainWindow::onLogDownloadFinished);
     connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, ui->updateDeviceButton, &QPushButton::setEnabled);
-    connect(updateChecker, &UpdateChecker::youHaveLastVersion, this, &MainWindow::onYouHaveLastVersion);
-    connect(updateChecker, &UpdateChecker::youHaveProblem, this, &MainWindow::onYouHaveProblem);
+    connect(updateChecker, &UpdateChecker::youHaveLastVersion, this, &MainWindow::onYouHaveLastVersion,
+            Qt::QueuedConnection);
+    connect(updateChecker, &UpdateChecker::youHaveProblem, this, &MainWindow::onYouHaveProblem,
+            Qt::QueuedConnection);
     connect(updateChecker, &UpdateChecker::changeUpdateFileName, this, &MainWindow::onChangeUpdateFileName);
-    connect(updateChecker, &UpdateChecker::startDownloadMainUpdate, this, &MainWindow::onStartDownloadMainUpdate);
-    connect(updateChecker, &UpdateChecker::openWebAddress, this, [](const QUrl &address) { QDesktopServices::openUrl(address); });
-    connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware);
-    connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware);
+    connect(updateChecker, &UpdateChecker::firmwareDownloadStarted, this, &MainWindow::onFirmwareDownloadStarted);
+    // The desktop opens the address of a newer updater build, before the
+    // closing notice.
+    connect(updateChecker, &UpdateChecker::openUpdaterBuild, this, [](const QUrl &address) { UrlOpener::open(address); },
+            Qt::QueuedConnection);
+    connect(updateChecker, &UpdateChecker::startDownloadMainUpdate, this, &MainWindow::onStartDownloadMainUpdate,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware,
+            Qt::QueuedConnection);
 
     connectDiscovery();
     connectTransfer();

@@ -57,6 +57,7 @@ private slots:
     void updateDevice();
     void onYouHaveLastVersion();
     void onYouHaveProblem(QString msg, QString msg2);
+    void onFirmwareDownloadStarted();
     void on_downloadLogFile_pressed();
     void on_stopDownloadingFile_pressed();
 

@@ -8,9 +8,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 
-// The window's answers to the update checker: prompts and notices. Each runs
-// inside the checker's emission, so the checker goes on once the box is
-// closed.
+// The window's answers to the update checker: prompts and notices. They are
+// queued both ways: a box opens once the checker's emission is over, and an
+// answer reaches the checker once the box is closed.
 
 namespace {
 
@@ -49,11 +49,14 @@ void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
                              .arg(latest / 10)
                              .arg(latest % 10);
 
-    if (!askToUpdate(this, text, detailText))
-        return;
-    // The download starts first: if it fails at once, its error box comes
-    // before the transfer line changes.
-    emit needDownloadNewFirmware();
+    if (askToUpdate(this, text, detailText))
+        emit needDownloadNewFirmware();
+}
+
+void MainWindow::onFirmwareDownloadStarted()
+{
+    // Only once the request is out: a download that fails at once shows
+    // its error box over the transfer line as it was.
     ui->labelTransfer->setEnabled(true);
     ui->labelTransfer->setText(tr("Transfer: download new version"));
     ui->progressBarTransfer->setEnabled(true);

@@ -154,6 +154,13 @@ wait "$emulator"; emulator=""
 row "peak memory (VmHWM)" "whole update: $(awk -v k="$busy" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
     "idle: $(awk -v k="$idle" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
     "$(awk -v a="$busy" -v b="$idle" 'BEGIN {printf "%.2f", a / b}')"
+# What the update adds to the idle updater, against the image it handles
+# (the streamed download keeps at most a few pieces; the transfer reads the
+# image whole): at most 1.1.
+row "peak memory above idle, whole update" \
+    "$(awk -v a="$busy" -v b="$idle" 'BEGIN {printf "%.1f", (a - b) / 1024}') MiB" \
+    "image: $(awk -v s="$big_image" 'BEGIN {printf "%.1f", s / 1048576}') MiB" \
+    "$(awk -v a="$busy" -v b="$idle" -v s="$big_image" 'BEGIN {printf "%.2f", (a - b) * 1024 / s}')"
 
 echo
 echo "| measure | this program | reference | ratio |"

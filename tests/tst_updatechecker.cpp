@@ -1,14 +1,18 @@
 #include "emulatedhid.h"
+#include "eventlooplateness.h"
+#include "firmwarestore.h"
 #include "testappdir.h"
 #include "testhttpserver.h"
 #include "updatecheckerprobe.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <sys/resource.h>
@@ -57,7 +61,6 @@ public:
     {
         UpdateChecker::setServerAddressForTesting(QString());
         UpdateChecker::setWatchdogIntervalForTesting(0);
-        UpdateChecker::setOpenUrlHandlerForTesting(nullptr);
     }
 
     QByteArray at(const char *target) const { return server.address(target).toUtf8(); }
@@ -117,9 +120,27 @@ private slots:
         QCOMPARE(f.downloaded.first().first().toBool(), true);
         QCOMPARE(order, (QList<QByteArray>{"name", "enabled"}));
         QVERIFY(!f.probe.reply());
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
         QVERIFY(f.server.requests().isEmpty());
+        // Not even the network stack is made for it.
+        QVERIFY(!f.probe.manager());
         QCOMPARE(readFile(local), QByteArray("image"));
+    }
+
+    // What a run killed while storing left is gone at the next start; the
+    // image and its backup stay.
+    void leftoversOfAKilledRunRemoved()
+    {
+        TestAppDir dir;
+        writeFile(dir.file("updater.sb"), "image");
+        writeFile(dir.file("updater.sb.bkp"), "backup");
+        writeFile(dir.file("updater.sb.upd"), "half an image");
+        writeFile(dir.file("updater.sb.bkp.new"), "image");
+        UpdateChecker checker;
+        QVERIFY(!QFile::exists(dir.file("updater.sb.upd")));
+        QVERIFY(!QFile::exists(dir.file("updater.sb.bkp.new")));
+        QCOMPARE(readFile(dir.file("updater.sb")), QByteArray("image"));
+        QCOMPARE(readFile(dir.file("updater.sb.bkp")), QByteArray("backup"));
     }
 
     void indexRequest()
@@ -210,7 +231,7 @@ private slots:
         if (outcome == "latest") {
             QCOMPARE(f.lastVersion.count(), 1);
             QVERIFY(!f.probe.reply());
-            QVERIFY(f.probe.indexData().isEmpty());
+            QVERIFY(f.probe.keptBody().isEmpty());
         } else if (outcome == "firmware") {
             QCOMPARE(f.newFirmware.count(), 1);
             QCOMPARE(f.newFirmware.first().at(1).toString(), QStringLiteral("fixes"));
@@ -225,7 +246,9 @@ private slots:
             QVERIFY(!f.problems.first().at(1).toString().isNull());
             QVERIFY(f.problems.first().at(1).toString().isEmpty());
         }
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
+        // Whatever the outcome, no reply is left behind.
+        QTRY_VERIFY(f.probe.manager()->findChildren<QNetworkReply *>().isEmpty());
     }
 
     void indexSizeGuard_data()
@@ -255,7 +278,7 @@ private slots:
         QCOMPARE(f.lastVersion.count(), 1 - problems);
         QVERIFY(!f.lastVersion.wait(200));
         QCOMPARE(f.outcomes(), 1);
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
     }
 
     void indexFailures_data()
@@ -279,7 +302,7 @@ private slots:
         RUN_CHECK(f);
         QCOMPARE(f.problems.count(), 1);
         QCOMPARE(f.outcomes(), 1);
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
     }
 
     // A compressed answer is unpacked by the network layer; its
@@ -319,7 +342,7 @@ private slots:
         // start the next request.
         bool replyClearedFirst = false;
         connect(&f.checker, &UpdateChecker::findNewVersion, [&] {
-            replyClearedFirst = !f.probe.reply() && f.probe.indexData().isEmpty();
+            replyClearedFirst = !f.probe.reply() && f.probe.keptBody().isEmpty();
         });
 
         RUN_CHECK(f);
@@ -327,7 +350,7 @@ private slots:
         QCOMPARE(f.newFirmware.first().at(0).toString(), QStringLiteral("24"));
         QCOMPARE(f.newFirmware.first().at(1).toString(), QString::fromUtf8(log));
         QVERIFY(replyClearedFirst);
-        QVERIFY(f.probe.changeLogText().isEmpty());
+        QVERIFY(f.probe.keptBody().isEmpty());
         QCOMPARE(f.probe.changeLogUrl(), QStringLiteral("/logs/zr8.txt"));
         const QList<TestHttpServer::Request> requests = f.server.requestsFor("/logs/zr8.txt");
         QCOMPARE(requests.size(), 1);
@@ -387,7 +410,7 @@ private slots:
         QCOMPARE(f.errors.count(), requested ? 1 : 0);
         if (requested)
             QVERIFY(f.errors.first().first().toString().contains(QLatin1String("Not Found")));
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
+        QVERIFY(!f.probe.watchdogActive());
     }
 
     // The updater's change log counts only as a 200 with its whole body,
@@ -436,7 +459,8 @@ private slots:
         QVERIFY(f.server.requestsFor("/logs/zr8.txt").isEmpty());
         QCOMPARE(f.server.requests().size(), 2);
         QVERIFY(f.server.requests().at(1).tls);
-        QCOMPARE(f.probe.reply()->url().toString(), QString::fromUtf8(f.at("/logs/zr8.txt")).replace("http:", "https:"));
+        QCOMPARE(f.probe.request()->url().toString(), QString::fromUtf8(f.at("/logs/zr8.txt")).replace("http:", "https:"));
+        QVERIFY(!f.probe.reply());
     }
 
     // A stalled request is given up when the watchdog fires: aborted and
@@ -448,9 +472,9 @@ private slots:
         f.server.serve(indexTarget, TestHttpServer::never());
         RUN_CHECK(f);
         QCOMPARE(f.problems.count(), 1);
-        QVERIFY(!f.probe.watchdogTimer()->isActive());
-        QVERIFY(f.probe.reply()->isFinished());
-        QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(!f.probe.watchdogActive());
+        QCOMPARE(f.probe.request()->failure(), ServerRequest::Failure::Stalled);
+        QVERIFY(!f.probe.reply()); // aborted and let go
         // Several intervals later nothing more has been said.
         QVERIFY(!f.problems.wait(300));
         QCOMPARE(f.outcomes(), 1);
@@ -515,8 +539,51 @@ private slots:
         QVERIFY(!QFile::exists(current + ".upd"));
         QCOMPARE(f.probe.firmwareUrl(), QStringLiteral("/fw/zr8.sb"));
         QVERIFY(!f.probe.reply());
-        QVERIFY(f.probe.firmwareData().isEmpty());
+        QVERIFY(f.probe.keptBody().isEmpty());
         QCOMPARE(f.server.requestsFor("/fw/zr8.sb").first().header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
+    }
+
+    void storingKeepsTheEventLoopFree_data()
+    {
+        QTest::addColumn<int>("syncDelayMs");
+        QTest::newRow("slow disk") << 2000;
+        QTest::newRow("normal disk") << 0;
+    }
+
+    // The largest image streams to the disk and is synced and put in place
+    // while the event loop goes on serving: never more than 50 ms late, even
+    // when the sync takes 2 s.
+    void storingKeepsTheEventLoopFree()
+    {
+        QFETCH(int, syncDelayMs);
+        CheckerFixture f;
+        QByteArray image(15000000, '\0');
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char((i * 131 + i / 4093) & 0xFF);
+        writeFile(f.dir.file("updater.sb"), "old image");
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::inChunks(image, 1000000, 0));
+        bool synced = false;
+        FirmwareStore::setSyncHookForTesting([&] {
+            QThread::msleep(syncDelayMs);
+            synced = true;
+        });
+        RUN_CHECK(f);
+
+        EventLoopLateness lateness;
+        f.checker.onNeedDownloadNewFirmware();
+        QTRY_COMPARE_WITH_TIMEOUT(f.downloaded.count() + f.problems.count(), 1, 30000);
+        const qint64 worst = lateness.worstMs();
+        FirmwareStore::setSyncHookForTesting(nullptr);
+        QCOMPARE(f.downloaded.count(), 1);
+        QVERIFY(synced);
+        QVERIFY2(worst <= 50, qPrintable(QStringLiteral("%1 ms late").arg(worst)));
+        QFile stored(f.dir.file("updater.sb"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.size(), qint64(image.size()));
+        QVERIFY(stored.readAll() == image);
+        QCOMPARE(readFile(f.dir.file("updater.sb.bkp")), QByteArray("old image"));
     }
 
     void firmwareDownloadFailures_data()
@@ -564,11 +631,9 @@ private slots:
         f.checker.onNeedDownloadNewFirmware();
         QTRY_COMPARE(f.problems.count(), 1);
         QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
-        if (failure != "404" && failure != "address" && failure != "empty") {
-            QVERIFY(f.probe.reply()->isFinished());
-            QCOMPARE(f.probe.reply()->error(), QNetworkReply::OperationCanceledError);
-        }
-        QVERIFY(f.probe.firmwareData().size() <= 15000000);
+        // Whatever ended it, the request has let go of its reply.
+        QVERIFY(!f.probe.reply());
+        QVERIFY(f.probe.keptBody().size() <= 15000000);
         QVERIFY(!f.problems.wait(400));
         QCOMPARE(f.problems.count(), 1);
         QCOMPARE(f.downloaded.count(), 0);
@@ -664,25 +729,25 @@ private slots:
         QTest::newRow("option") << "--version" << false;
     }
 
-    // A web address goes to the desktop's handler unchanged, then the
-    // closing notice is asked for; anything else is a bad address.
+    // A web address is handed out unchanged for the desktop to open, then
+    // the closing notice is asked for; anything else is a bad address.
     void updaterBuild()
     {
         QFETCH(QString, address);
         QFETCH(bool, opened);
         CheckerFixture f;
+        QList<QByteArray> order;
         QList<QUrl> handed;
-        UpdateChecker::setOpenUrlHandlerForTesting([&](const QUrl &url) {
+        connect(&f.checker, &UpdateChecker::openUpdaterBuild, [&](const QUrl &url) {
             handed << url;
-            return false; // the handler's failure is not looked at
+            order << "open";
         });
-        QSignalSpy started(&f.checker, &UpdateChecker::startDownloadMainUpdate);
+        connect(&f.checker, &UpdateChecker::startDownloadMainUpdate, [&] { order << "notice"; });
         f.probe.mainBinUrl() = address;
 
         f.checker.onNeedDownloadNewMainFirmware();
 
-        QCOMPARE(handed.size(), opened ? 1 : 0);
-        QCOMPARE(started.count(), opened ? 1 : 0);
+        QCOMPARE(order, opened ? (QList<QByteArray>{"open", "notice"}) : QList<QByteArray>());
         QCOMPARE(f.problems.count(), opened ? 0 : 1);
         if (opened)
             QCOMPARE(handed.first().toString(), address);

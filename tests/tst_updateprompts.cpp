@@ -5,6 +5,7 @@
 #include "testappdir.h"
 #include "testhttpserver.h"
 #include "updatecheckerprobe.h"
+#include "urlopener.h"
 
 #include <QApplication>
 #include <QFile>
@@ -33,7 +34,7 @@ private slots:
     {
         UpdateChecker::setServerAddressForTesting(QString());
         UpdateChecker::setWatchdogIntervalForTesting(0);
-        UpdateChecker::setOpenUrlHandlerForTesting(nullptr);
+        UrlOpener::setHandlerForTesting(nullptr);
     }
 
     void firmwarePromptText_data()
@@ -252,6 +253,35 @@ private slots:
         QCOMPARE(probe.firmwareFile().fileName(), dir.file("updater.sb"));
     }
 
+    // The prompt opens once the checker's emission is over, and the answer
+    // reaches the checker once the box is closed: neither runs inside the
+    // other.
+    void decisionsAreQueued()
+    {
+        TestAppDir dir;
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        server.serve("/fw/zr8.sb", TestHttpServer::never());
+        MainWindow window;
+        MainWindowProbe probe(window);
+        UpdateChecker *checker = probe.updateChecker();
+        UpdateCheckerProbe(*checker).firmwareUrl() = server.address("/fw/zr8.sb");
+        MessageBoxWatcher watcher;
+        watcher.answerNext(Answer::Yes);
+        // Connected after the window's own connection: a direct one would
+        // have made the request by the time this runs.
+        bool requestedInsideTheAnswer = false;
+        connect(&window, &MainWindow::needDownloadNewFirmware,
+                [&] { requestedInsideTheAnswer = UpdateCheckerProbe(*checker).request() != nullptr; });
+
+        emit checker->findNewVersion(QStringLiteral("24"), QStringLiteral("log"));
+        QCOMPARE(watcher.count(), 0);
+        QTRY_COMPARE(watcher.count(), 1);
+        QTRY_VERIFY(UpdateCheckerProbe(*checker).reply());
+        QVERIFY(!requestedInsideTheAnswer);
+        QCOMPARE(probe.ui().labelTransfer->text(), QStringLiteral("Transfer: download new version"));
+    }
+
     // A download that fails at once shows its error box before the
     // transfer line changes, and ends the application.
     void acceptedDownloadFailsAtOnce()
@@ -285,7 +315,7 @@ private slots:
         QVERIFY(server.listen());
         UpdateChecker::setServerAddressForTesting(server.baseAddress());
         QList<QUrl> opened;
-        UpdateChecker::setOpenUrlHandlerForTesting([&](const QUrl &url) {
+        UrlOpener::setHandlerForTesting([&](const QUrl &url) {
             opened << url;
             return true;
         });

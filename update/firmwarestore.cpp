@@ -4,61 +4,212 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-namespace FirmwareStore {
+#include <utility>
 
 namespace {
 
-// True only when every byte went out, reached the disk and the file closed
-// cleanly: a full disk shows as a short write or a failed flush.
-bool writeWhole(const QString &path, const QByteArray &data)
+std::function<void()> &syncHook()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool written = file.write(data) == data.size() && file.flush();
-    written = written && ::fsync(file.handle()) == 0;
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    static std::function<void()> hook;
+    return hook;
 }
 
-// A move that replaces what stands under the new name in one step, so that
-// the backup is never missing between its removal and its replacement.
-bool replace(const QString &from, const QString &to)
+QByteArray native(const QString &path)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return QFile::encodeName(path);
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool syncFolder(const QString &directory)
+{
+    const int fd = ::open(native(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// A copy where the folder's filesystem has no hard links.
+bool copyWhole(const QString &from, const QString &to)
+{
+    const int in = ::open(native(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const int out = ::open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool copied = out >= 0;
+    char buffer[64 * 1024];
+    while (copied) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            copied = n == 0;
+            break;
+        }
+        copied = writeAll(out, buffer, n);
+    }
+    copied = copied && ::fsync(out) == 0;
+    if (out >= 0)
+        copied = ::close(out) == 0 && copied;
+    ::close(in);
+    return copied;
+}
+
+enum class Presence { Absent, Present, Unknown };
+
+// Only a name that is really not there counts as absent: a folder that
+// cannot be read must not pass for one without an image.
+Presence presence(const QString &path)
+{
+    struct stat info;
+    if (::lstat(native(path).constData(), &info) == 0)
+        return Presence::Present;
+    return errno == ENOENT ? Presence::Absent : Presence::Unknown;
+}
+
+void removeFile(const QString &path)
+{
+    ::unlink(native(path).constData());
 }
 
 } // namespace
 
-Result store(const QString &directory, const QByteArray &image)
+FirmwareStore::FirmwareStore(const QString &directory)
+    : folder(directory)
+    , current(directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName))
+    , temporary(current + QLatin1String(UpdateProtocol::temporarySuffix))
+    , backup(current + QLatin1String(UpdateProtocol::backupSuffix))
+    , temporaryBackup(current + QLatin1String(UpdateProtocol::temporaryBackupSuffix))
 {
-    const QString current = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
-    const QString temporary = current + QLatin1String(UpdateProtocol::temporarySuffix);
-    const QString backup = current + QLatin1String(UpdateProtocol::backupSuffix);
+}
 
-    if (QFile::exists(temporary))
-        QFile::remove(temporary);
-    if (!writeWhole(temporary, image)) {
-        QFile::remove(temporary);
+FirmwareStore::~FirmwareStore()
+{
+    discard();
+}
+
+void FirmwareStore::setSyncHookForTesting(std::function<void()> hook)
+{
+    syncHook() = std::move(hook);
+}
+
+void FirmwareStore::removeLeftovers(const QString &directory)
+{
+    const QString image = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
+    removeFile(image + QLatin1String(UpdateProtocol::temporarySuffix));
+    removeFile(image + QLatin1String(UpdateProtocol::temporaryBackupSuffix));
+}
+
+bool FirmwareStore::begin()
+{
+    discard();
+    md5Hash.reset();
+    sha256Hash.reset();
+    writeFailed = false;
+    fd = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    writeFailed = fd < 0;
+    return !writeFailed;
+}
+
+bool FirmwareStore::append(const QByteArray &piece)
+{
+    if (writeFailed || fd < 0)
+        return false;
+    md5Hash.addData(piece);
+    sha256Hash.addData(piece);
+    // A full disk or a size limit shows as a short or failed write.
+    writeFailed = !writeAll(fd, piece.constData(), piece.size());
+    return !writeFailed;
+}
+
+void FirmwareStore::discard()
+{
+    if (fd < 0)
+        return;
+    ::close(fd);
+    fd = -1;
+    removeFile(temporary);
+}
+
+FirmwareStore::Result FirmwareStore::commit(const QByteArray &expectedSha256)
+{
+    if (fd < 0 || writeFailed) {
+        discard();
+        return Result::NotWritten;
+    }
+    md5Digest = md5Hash.result();
+    sha256Digest = sha256Hash.result();
+    // Checked before anything moves: an image that is not the one the index
+    // names never takes the current one's place.
+    if (!expectedSha256.isEmpty() && sha256Digest != expectedSha256) {
+        discard();
+        return Result::NotMatching;
+    }
+
+    // The new image is whole on disk before anything else changes.
+    if (const std::function<void()> &hook = syncHook())
+        hook();
+    bool written = ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    fd = -1;
+    if (!written) {
+        removeFile(temporary);
         return Result::NotWritten;
     }
 
-    // The new image is whole on disk: only now may the backup be replaced.
-    const bool hadImage = QFile::exists(current);
-    if (hadImage && !replace(current, backup)) {
-        QFile::remove(temporary);
+    // The current image becomes the backup without ever leaving its name:
+    // a second name for it, made durable, replaces the backup in one step.
+    const Presence image = presence(current);
+    if (image == Presence::Unknown) {
+        removeFile(temporary);
         return Result::NotMoved;
     }
-    if (!replace(temporary, current)) {
-        if (hadImage)
-            replace(backup, current);
-        QFile::remove(temporary);
+    if (image == Presence::Present) {
+        removeFile(temporaryBackup);
+        const bool linked = ::link(native(current).constData(), native(temporaryBackup).constData()) == 0
+                            || copyWhole(current, temporaryBackup);
+        if (!linked || !syncFolder(folder)
+            || std::rename(native(temporaryBackup).constData(), native(backup).constData()) != 0) {
+            removeFile(temporaryBackup);
+            removeFile(temporary);
+            return Result::NotMoved;
+        }
+    }
+    if (std::rename(native(temporary).constData(), native(current).constData()) != 0) {
+        removeFile(temporary);
         return Result::NotMoved;
     }
-    return QFile::exists(current) ? Result::Stored : Result::NotFound;
+    // The rename succeeded, so the image stands under its name; a failed
+    // sync of the folder only leaves the renames less durable.
+    syncFolder(folder);
+    return Result::Stored;
 }
 
-} // namespace FirmwareStore
+FirmwareStore::Result FirmwareStore::store(const QString &directory, const QByteArray &image)
+{
+    FirmwareStore store(directory);
+    if (!store.begin() || !store.append(image)) {
+        store.discard();
+        return Result::NotWritten;
+    }
+    return store.commit();
+}

@@ -1,21 +1,17 @@
 #include "updatechecker.h"
 
 #include "applicationdirectory.h"
-#include "downloadprogress.h"
 #include "firmwarestore.h"
+#include "imagestore.h"
 #include "requestaddress.h"
-#include "serverreply.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
 #include "versionindex.h"
 
 #include <QAuthenticator>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-
-#include <utility>
 
 using namespace UpdateProtocol;
 
@@ -27,35 +23,10 @@ QString &serverAddressOverride()
     return address;
 }
 
-int &watchdogIntervalOverride()
-{
-    static int interval = 0;
-    return interval;
-}
-
-UpdateChecker::OpenUrlHandler &openUrlOverride()
-{
-    static UpdateChecker::OpenUrlHandler handler;
-    return handler;
-}
-
 QString serverAddress()
 {
     const QString &address = serverAddressOverride();
     return address.isEmpty() ? QStringLiteral(QUILMO_UPDATE_SERVER) : address;
-}
-
-int watchdogInterval()
-{
-    const int interval = watchdogIntervalOverride();
-    return interval > 0 ? interval : watchdogIntervalMs;
-}
-
-// The bytes a request must bring per watchdog period, in proportion to the
-// period: the same rate whatever the period.
-qint64 progressFloor()
-{
-    return qMax<qint64>(1, minBytesPerWatchdogPeriod * watchdogInterval() / watchdogIntervalMs);
 }
 
 // The second string of a problem report is present but empty: the window
@@ -65,20 +36,32 @@ QString noDetail()
     return QStringLiteral("");
 }
 
+// A change log contributes each piece up to its first zero byte.
+QByteArray upToZeroByte(const QByteArray &piece)
+{
+    const int zero = piece.indexOf('\0');
+    return zero >= 0 ? piece.left(zero) : piece;
+}
+
 } // namespace
 
 UpdateChecker::UpdateChecker(QObject *parent)
     : QObject(parent)
-    , watchdogTimer(new QTimer(this))
     , mainBinUrl(QStringLiteral(QUILMO_UPDATE_SERVER "/"))
 {
-    connect(watchdogTimer, &QTimer::timeout, this, &UpdateChecker::exitSlot);
-    connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
-            &UpdateChecker::slotAuthenticationRequired);
-    connect(&manager, &QNetworkAccessManager::sslErrors, this, &UpdateChecker::sslErrors);
+    // A run killed while it stored an image may have left its temporary
+    // files; the current image and its backup are whole either way.
+    FirmwareStore::removeLeftovers(ApplicationDirectory::path());
 }
 
-UpdateChecker::~UpdateChecker() = default;
+UpdateChecker::~UpdateChecker()
+{
+    // The request goes before the manager its reply came from, and before
+    // the store it writes into.
+    delete request;
+    request = nullptr;
+    imageStore.reset();
+}
 
 void UpdateChecker::setServerAddressForTesting(const QString &baseAddress)
 {
@@ -87,17 +70,45 @@ void UpdateChecker::setServerAddressForTesting(const QString &baseAddress)
 
 void UpdateChecker::setWatchdogIntervalForTesting(int milliseconds)
 {
-    watchdogIntervalOverride() = milliseconds;
-}
-
-void UpdateChecker::setOpenUrlHandlerForTesting(OpenUrlHandler handler)
-{
-    openUrlOverride() = std::move(handler);
+    ServerRequest::setWatchdogIntervalForTesting(milliseconds);
 }
 
 void UpdateChecker::setUnitType(UnitType type) { unitType = type; }
 void UpdateChecker::setCurVersion(unsigned char version) { curVersion = version; }
 void UpdateChecker::setCurVersion(QString version) { curVersionText = version; }
+
+QNetworkAccessManager &UpdateChecker::networkManager()
+{
+    if (!manager) {
+        manager = std::make_unique<QNetworkAccessManager>();
+        connect(manager.get(), &QNetworkAccessManager::authenticationRequired, this,
+                &UpdateChecker::slotAuthenticationRequired);
+        connect(manager.get(), &QNetworkAccessManager::sslErrors, this, &UpdateChecker::sslErrors);
+    }
+    return *manager;
+}
+
+ServerRequest *UpdateChecker::newRequest(const QUrl &url, ServerReply::Body body)
+{
+    if (request) {
+        request->abort();
+        request->deleteLater();
+    }
+    request = new ServerRequest(networkManager(), url, body, this);
+    connect(request, &ServerRequest::progress, this, &UpdateChecker::downloadProgress);
+    return request;
+}
+
+ServerRequest *UpdateChecker::requestStoredAddress(QString &member, ServerReply::Body body)
+{
+    const RequestAddress::Outcome address = RequestAddress::resolve(member);
+    if (!address.accepted) {
+        downloadError();
+        return nullptr;
+    }
+    member = address.path;
+    return newRequest(address.url, body);
+}
 
 void UpdateChecker::checkUpdate()
 {
@@ -112,8 +123,16 @@ void UpdateChecker::checkUpdate()
         return;
     }
 
-    startRequest(QUrl(serverAddress() + QLatin1String(indexPath), QUrl::TolerantMode),
-                 &UpdateChecker::replyFinished, &UpdateChecker::httpReadyRead);
+    ServerRequest *index = newRequest(QUrl(serverAddress() + QLatin1String(indexPath), QUrl::TolerantMode),
+                                      ServerReply::Body::Text);
+    index->setFilter(VersionIndex::withoutCarriageReturns);
+    // An oversized index ends the check at once: there is no use in the
+    // rest of it, however much a server would send.
+    index->setKeptLimit(maxIndexSize);
+    connect(index, &ServerRequest::done, this, &UpdateChecker::onIndex);
+    connect(index, &ServerRequest::failed, this,
+            [this](ServerRequest::Failure failure) { onIndexFailed(failure); });
+    index->start();
 }
 
 void UpdateChecker::downloadError()
@@ -122,57 +141,16 @@ void UpdateChecker::downloadError()
     exitSlot();
 }
 
-void UpdateChecker::startRequest(const QUrl &url, Handler done, Handler read)
-{
-    QNetworkRequest request(url);
-    request.setRawHeader(userAgentHeader, userAgent);
-    reply = manager.get(request);
-    bodyBytes = 0;
-    progressMark = 0;
-    connect(reply, &QNetworkReply::finished, this, done);
-    connect(reply, &QNetworkReply::readyRead, this, read);
-    connect(reply, &QNetworkReply::downloadProgress, this, &UpdateChecker::onDataReadProgress);
-    watchdogTimer->start(watchdogInterval());
-}
-
-void UpdateChecker::requestStoredAddress(QString &member, Handler done, Handler read)
-{
-    const RequestAddress::Outcome address = RequestAddress::resolve(member);
-    if (!address.accepted) {
-        downloadError();
-        return;
-    }
-    member = address.path;
-    startRequest(address.url, done, read);
-}
-
-void UpdateChecker::restartWatchdog()
-{
-    watchdogTimer->stop();
-    watchdogTimer->start(watchdogInterval());
-}
-
 void UpdateChecker::reportProblem(const QString &msg, const QString &msg2)
 {
     if (problemReported)
         return;
     problemReported = true;
-    watchdogTimer->stop();
-    if (reply && reply->isRunning()) {
-        // Cut loose first: the abort finishes the reply, and its handler
-        // must not report it a second time.
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-    }
+    if (request)
+        request->abort();
+    // An image not stored goes with its temporary file, before the box.
+    imageStore.reset();
     emit youHaveProblem(msg, msg2);
-}
-
-bool UpdateChecker::withinDownloadLimit(qint64 kept)
-{
-    if (!DownloadProgress::exceedsLimit(kept + reply->bytesAvailable(), 0))
-        return true;
-    downloadError();
-    return false;
 }
 
 void UpdateChecker::exitSlot()
@@ -181,65 +159,36 @@ void UpdateChecker::exitSlot()
     reportProblem(QLatin1String(connectionProblem), noDetail());
 }
 
-void UpdateChecker::onDataReadProgress(qint64 done, qint64 total)
+bool UpdateChecker::reportCommonFailure(ServerRequest::Failure failure)
 {
-    // Only progress worth the name keeps the watchdog away: a trickle below
-    // the floor lets it fire as for a silent server.
-    if (done - progressMark >= progressFloor()) {
-        progressMark = done;
-        restartWatchdog();
-    }
-    if (DownloadProgress::exceedsLimit(done, total)) {
-        downloadError();
-        return;
-    }
-    emit downloadProgress(DownloadProgress::percent(done, total));
-}
-
-QString UpdateChecker::replyFault(ServerReply::Body body) const
-{
-    if (reply->error() != QNetworkReply::NoError)
-        return reply->errorString();
-    ServerReply::Received answer;
-    answer.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    answer.announcedLength = announced.isValid() ? announced.toLongLong() : -1;
-    answer.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
-    answer.bytes = bodyBytes;
-    return ServerReply::fault(answer, body);
-}
-
-void UpdateChecker::httpReadyRead()
-{
-    if (!withinDownloadLimit(indexData.size()))
-        return;
-    const QByteArray chunk = reply->readAll();
-    bodyBytes += chunk.size();
-    indexData += VersionIndex::withoutCarriageReturns(chunk);
-    // An oversized index ends the check at once: there is no use in the
-    // rest of it, however much a server would send.
-    if (indexData.size() > maxIndexSize)
+    switch (failure) {
+    case ServerRequest::Failure::Stalled:
+    case ServerRequest::Failure::TooLong:
         exitSlot();
+        return true;
+    case ServerRequest::Failure::OverLimit:
+        downloadError();
+        return true;
+    case ServerRequest::Failure::Refused:
+    case ServerRequest::Failure::NotTaken:
+        break;
+    }
+    return false;
 }
 
-void UpdateChecker::replyFinished()
+void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
 {
-    watchdogTimer->stop();
-    if (problemReported)
+    if (reportCommonFailure(failure))
         return;
-    httpReadyRead(); // whatever is still unread
-    if (problemReported)
-        return;
+    qErrnoWarning("Error by download info file");
+    reportProblem(QLatin1String(connectionProblem), noDetail());
+}
+
+void UpdateChecker::onIndex(const QByteArray &body)
+{
     // An empty index counts as delivered: it is reported as one without
     // the entries the check needs.
-    const QString fault = replyFault(ServerReply::Body::Text);
-    if (!fault.isEmpty()) {
-        qErrnoWarning("Error by download info file");
-        reportProblem(QLatin1String(connectionProblem), noDetail());
-        return;
-    }
-
-    const QMap<QString, QString> entries = VersionIndex::parse(indexData);
+    const QMap<QString, QString> entries = VersionIndex::parse(body);
     if (!VersionIndex::knowsUnitType(unitType))
         qErrnoWarning("Can't recog unitType %d", static_cast<int>(unitType));
     const QString model = VersionIndex::modelKey(unitType);
@@ -266,167 +215,125 @@ void UpdateChecker::replyFinished()
         return;
     }
 
-    // A newer updater comes first; the unit's firmware waits for it. The
-    // change-log request takes over `reply`, and its success empties the
-    // index.
-    if (VersionIndex::isNewerUpdater(mainVersion, UpdaterVersion::number)) {
+    // A newer updater comes first; the unit's firmware waits for it.
+    if (VersionIndex::isNewerUpdater(mainVersion, UpdaterVersion::number))
         downloadMainChangeLog();
-        return;
-    }
-
-    // Released before the change-log request stores its own reply.
-    reply->deleteLater();
-    reply = nullptr;
-    indexData.clear();
-
-    if (VersionIndex::isNewerFirmware(firmwareVersion, curVersionText))
+    else if (VersionIndex::isNewerFirmware(firmwareVersion, curVersionText))
         downloadChangeLog();
     else
         emit youHaveLastVersion();
 }
 
-void UpdateChecker::downloadChangeLog()
+void UpdateChecker::downloadChangeLog() { requestChangeLog(false); }
+void UpdateChecker::downloadMainChangeLog() { requestChangeLog(true); }
+
+void UpdateChecker::requestChangeLog(bool mainChangeLog)
 {
     if (problemReported)
         return;
-    changeLogBytes.clear();
-    requestStoredAddress(changeLogUrl, &UpdateChecker::downloadChangeLogDone,
-                         &UpdateChecker::httpReadyRead3);
+    ServerRequest *log = requestStoredAddress(mainChangeLog ? mainChangeLogUrl : changeLogUrl,
+                                              ServerReply::Body::Text);
+    if (!log)
+        return;
+    log->setFilter(upToZeroByte);
+    connect(log, &ServerRequest::done, this,
+            [this, mainChangeLog](const QByteArray &body) { onChangeLog(mainChangeLog, body); });
+    connect(log, &ServerRequest::failed, this,
+            [this, mainChangeLog](ServerRequest::Failure failure, const QString &reason) {
+                onChangeLogFailed(mainChangeLog, failure, reason);
+            });
+    log->start();
 }
 
-void UpdateChecker::downloadMainChangeLog()
+void UpdateChecker::onChangeLog(bool mainChangeLog, const QByteArray &body)
 {
-    if (problemReported)
-        return;
-    changeLogBytes.clear();
-    requestStoredAddress(mainChangeLogUrl, &UpdateChecker::downloadMainChangeLogDone,
-                         &UpdateChecker::httpReadyRead3);
+    // Decoded once the whole log is in, so that a character split between
+    // two pieces stays whole. An empty change log is announced as one.
+    const QString text = QString::fromUtf8(body);
+    if (mainChangeLog)
+        emit findMainNewVersion(mainVersion, text);
+    else
+        emit findNewVersion(firmwareVersion, text);
 }
 
-void UpdateChecker::httpReadyRead3()
+void UpdateChecker::onChangeLogFailed(bool mainChangeLog, ServerRequest::Failure failure,
+                                      const QString &reason)
 {
-    if (!withinDownloadLimit(changeLogBytes.size()))
+    if (reportCommonFailure(failure))
         return;
-    QByteArray chunk = reply->readAll();
-    bodyBytes += chunk.size();
-    const int zero = chunk.indexOf('\0');
-    if (zero >= 0)
-        chunk.truncate(zero);
-    changeLogBytes += chunk;
-}
-
-void UpdateChecker::downloadChangeLogDone() { finishChangeLog(false); }
-void UpdateChecker::downloadMainChangeLogDone() { finishChangeLog(true); }
-
-void UpdateChecker::finishChangeLog(bool mainChangeLog)
-{
-    watchdogTimer->stop();
-    if (problemReported)
-        return;
-    httpReadyRead3();
-    if (problemReported)
-        return;
-    changeLogText += QString::fromUtf8(changeLogBytes);
-    changeLogBytes.clear();
-
-    // An empty change log is announced as one.
-    const QString fault = replyFault(ServerReply::Body::Text);
-    if (fault.isEmpty()) {
-        // The prompt runs inside the emission and an accepted one starts the
-        // firmware download, which stores its own reply: release ours first.
-        reply->deleteLater();
-        reply = nullptr;
-        indexData.clear();
-        if (mainChangeLog)
-            emit findMainNewVersion(mainVersion, changeLogText);
-        else
-            emit findNewVersion(firmwareVersion, changeLogText);
-        changeLogText.clear();
-        return;
-    }
-
     qErrnoWarning(mainChangeLog ? "UpdateChecker::downloadMainChangeLogDone"
                                 : "UpdateChecker::downloadChangeLogDone");
     reportProblem(QLatin1String(connectionProblem), noDetail());
     qErrnoWarning("Error by download update file");
-    emit checkversionError(fault);
+    emit checkversionError(reason);
 }
 
 void UpdateChecker::onNeedDownloadNewFirmware()
 {
     if (problemReported)
         return;
-    firmwareData.clear();
-    requestStoredAddress(firmwareUrl, &UpdateChecker::replyFinishedOnDone,
-                         &UpdateChecker::httpReadyRead2);
+    ServerRequest *image = requestStoredAddress(firmwareUrl, ServerReply::Body::Image);
+    if (!image)
+        return;
+    // The image goes to the disk as it arrives, never whole into memory.
+    imageStore = std::make_unique<ImageStore>(ApplicationDirectory::path());
+    image->setSink(imageStore.get());
+    connect(imageStore.get(), &ImageStore::drained, image, &ServerRequest::readMore);
+    connect(imageStore.get(), &ImageStore::stored, this, &UpdateChecker::onImageStored);
+    connect(image, &ServerRequest::done, this, &UpdateChecker::onImage);
+    connect(image, &ServerRequest::failed, this, &UpdateChecker::onImageFailed);
+    image->start();
+    emit firmwareDownloadStarted();
 }
 
-void UpdateChecker::httpReadyRead2()
+void UpdateChecker::onImageFailed(ServerRequest::Failure failure, const QString &reason)
 {
-    if (!withinDownloadLimit(firmwareData.size()))
+    if (failure == ServerRequest::Failure::NotTaken) {
+        reportSavingProblem(savingProblem);
         return;
-    // Read straight into the image, sized once from the announced length:
-    // no temporary copy of each chunk and no regrowing of a large buffer.
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > firmwareData.capacity() && announced <= maxDownloadSize)
-        firmwareData.reserve(static_cast<int>(announced));
-    const int kept = firmwareData.size();
-    const qint64 available = reply->bytesAvailable();
-    firmwareData.resize(kept + static_cast<int>(available));
-    const qint64 read = reply->read(firmwareData.data() + kept, available);
-    firmwareData.resize(kept + static_cast<int>(qMax<qint64>(read, 0)));
-    bodyBytes += qMax<qint64>(read, 0);
-}
-
-void UpdateChecker::replyFinishedOnDone()
-{
-    watchdogTimer->stop();
-    if (problemReported)
-        return;
-    if (reply->bytesAvailable() > 0)
-        httpReadyRead2();
-    if (problemReported)
+    }
+    if (reportCommonFailure(failure))
         return;
     // An empty image, or one that may have been cut short, is no image: it
     // would be sent to the unit as one.
-    const QString fault = replyFault(ServerReply::Body::Image);
-    if (!fault.isEmpty()) {
-        qErrnoWarning("UpdateChecker::onDone");
-        reportProblem(QLatin1String(connectionProblem), noDetail());
-        qErrnoWarning("Error by download update file");
-        emit checkversionError(fault);
-        return;
-    }
+    qErrnoWarning("UpdateChecker::onDone");
+    reportProblem(QLatin1String(connectionProblem), noDetail());
+    qErrnoWarning("Error by download update file");
+    emit checkversionError(reason);
+}
 
-    // Checked before anything is written: an image that is not the one the
-    // index names never reaches the folder, let alone the unit.
-    if (!ImageDigest::matches(firmwareData, firmwareDigest)) {
+void UpdateChecker::onImage()
+{
+    // Synced and put in place off this thread; an image that is not the
+    // one the index names never takes the current one's place.
+    imageStore->finish(firmwareDigest.sha256);
+}
+
+void UpdateChecker::reportSavingProblem(const char *diagnostic)
+{
+    reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
+    qErrnoWarning("%s", diagnostic);
+}
+
+void UpdateChecker::onImageStored(FirmwareStore::Result result)
+{
+    // The store has finished with its files either way; it is in its own
+    // signal here, so it goes once that is over.
+    imageStore.release()->deleteLater();
+    switch (result) {
+    case FirmwareStore::Result::Stored:
+        emit newUpdateFileDownloaded(true);
+        return;
+    case FirmwareStore::Result::NotMatching:
         qErrnoWarning("The downloaded image does not match the digest of the version index");
         reportProblem(QLatin1String(savingProblem),
                       QLatin1String(savingAdvice) + QLatin1Char('\n') + QLatin1String(imageMismatch));
         return;
-    }
-
-    switch (FirmwareStore::store(ApplicationDirectory::path(), firmwareData)) {
-    case FirmwareStore::Result::Stored:
-        break;
     case FirmwareStore::Result::NotWritten:
     case FirmwareStore::Result::NotMoved:
-        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
-        qErrnoWarning(savingProblem);
-        return;
-    case FirmwareStore::Result::NotFound:
-        reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
-        qErrnoWarning("Error not found update file");
-        emit checkversionError(reply->errorString());
+        reportSavingProblem(savingProblem);
         return;
     }
-
-    reply->deleteLater();
-    reply = nullptr;
-    indexData.clear();
-    firmwareData.clear();
-    emit newUpdateFileDownloaded(true);
 }
 
 void UpdateChecker::onNeedDownloadNewMainFirmware()
@@ -440,15 +347,11 @@ void UpdateChecker::onNeedDownloadNewMainFirmware()
         downloadError();
         return;
     }
-    // Opening an address is the desktop's: the face does it on this signal.
-    if (const UpdateChecker::OpenUrlHandler &handler = openUrlOverride())
-        handler(build);
-    else
-        emit openWebAddress(build);
+    emit openUpdaterBuild(build);
     emit startDownloadMainUpdate();
 }
 
-// The errors stay in force: the reply fails, and its handler reports it.
+// The errors stay in force: the reply fails, and its request reports it.
 void UpdateChecker::sslErrors(QNetworkReply *, QList<QSslError>) {}
 
 // No credentials: a server that asks for them fails the request.

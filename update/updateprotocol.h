@@ -27,6 +27,9 @@ constexpr long long minBytesPerWatchdogPeriod = 1024;
 constexpr const char *firmwareFileName = "updater.sb";
 constexpr const char *temporarySuffix = ".upd";
 constexpr const char *backupSuffix = ".bkp";
+// The name under which the current image is linked or copied before that
+// replaces the backup in one rename.
+constexpr const char *temporaryBackupSuffix = ".bkp.new";
 constexpr const char *localFirmwareFileName = "SUPER_MEGA_UPDATE.sb";
 
 // Index keys of the updater itself; a unit's keys are its model key + suffix.

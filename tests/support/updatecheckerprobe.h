@@ -3,29 +3,34 @@
 
 #include "updatechecker.h"
 
-#include <QTimer>
+#include <QNetworkReply>
 
-// Tests' way into the checker's state.
+// Tests' way into the checker's state. The request in flight (its reply,
+// watchdog and body) is an object of its own; the checker keeps the last
+// one until the next starts.
 class UpdateCheckerProbe
 {
 public:
     explicit UpdateCheckerProbe(UpdateChecker &checker) : c(checker) {}
 
-    QTimer *watchdogTimer() { return c.watchdogTimer; }
     QString &mainVersion() { return c.mainVersion; }
     QString &mainBinUrl() { return c.mainBinUrl; }
     QString &mainChangeLogUrl() { return c.mainChangeLogUrl; }
     QString &firmwareVersion() { return c.firmwareVersion; }
     QString &changeLogUrl() { return c.changeLogUrl; }
     QString &firmwareUrl() { return c.firmwareUrl; }
-    QNetworkAccessManager &manager() { return c.manager; }
-    QNetworkReply *&reply() { return c.reply; }
+    // Null until the first request: the network stack is made on first use.
+    QNetworkAccessManager *manager() { return c.manager.get(); }
     UnitType &unitType() { return c.unitType; }
     quint8 &curVersion() { return c.curVersion; }
     QString &curVersionText() { return c.curVersionText; }
-    QByteArray &indexData() { return c.indexData; }
-    QByteArray &firmwareData() { return c.firmwareData; }
-    QString &changeLogText() { return c.changeLogText; }
+
+    ServerRequest *request() { return c.request; }
+    // The live reply of the request in flight; null once it has ended.
+    QNetworkReply *reply() { return c.request ? c.request->networkReply() : nullptr; }
+    bool watchdogActive() { return c.request && c.request->watchdogActive(); }
+    // What the request in flight has kept of its body.
+    QByteArray keptBody() { return c.request ? c.request->keptBody() : QByteArray(); }
 
 private:
     UpdateChecker &c;
