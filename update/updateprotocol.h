@@ -28,6 +28,8 @@ constexpr const char *firmwareFileName = "updater.sb";
 constexpr const char *temporarySuffix = ".upd";
 constexpr const char *backupSuffix = ".bkp";
 constexpr const char *localFirmwareFileName = "SUPER_MEGA_UPDATE.sb";
+// Every update sent to a unit, one JSON line per event (HistoryFormat).
+constexpr const char *historyFileName = "history.jsonl";
 
 // Index keys of the updater itself; a unit's keys are its model key + suffix.
 constexpr const char *mainVersionKey = "MainVer";
