@@ -276,7 +276,11 @@ private slots:
         const long before = peakKilobytes();
         const QList<HistoryRecord> records = history.records();
         const long grownKilobytes = peakKilobytes() - before;
+#ifndef __SANITIZE_ADDRESS__ // whose quarantine keeps what was freed
         QVERIFY2(grownKilobytes < 32 * 1024, qPrintable(QString::number(grownKilobytes)));
+#else
+        Q_UNUSED(grownKilobytes);
+#endif
 
         QCOMPARE(records.size(), HistoryFormat::maxRecords);
         QCOMPARE(records.at(0).id, QStringLiteral("last"));
@@ -304,6 +308,9 @@ private slots:
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(syncChildVariable), folder.path());
+        // A sanitized build: LeakSanitizer cannot run under a tracer.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log,
