@@ -191,7 +191,9 @@ private slots:
 
         QCOMPARE(loginManager.calls.size(), 1);
         const StandInLoginManager::Call &call = loginManager.calls.first();
-        QCOMPARE(call.what, QStringLiteral("sleep"));
+        // The lid switch too: by default a closed lid suspends in spite of
+        // a sleep lock. One call, so one descriptor holds both.
+        QCOMPARE(call.what, QStringLiteral("sleep:handle-lid-switch"));
         QCOMPARE(call.who, QStringLiteral("Quilmo updater"));
         QCOMPARE(call.why, QStringLiteral("Updating the firmware of a Quilmo unit"));
         QCOMPARE(call.mode, QStringLiteral("block"));

@@ -14,7 +14,10 @@ const char *const loginInterface = "org.freedesktop.login1.Manager";
 
 // "block" and not "delay": a delay lock only postpones sleep by a few
 // seconds, and an image cut off half-way cannot be resumed after the wake-up.
-const char *const inhibitWhat = "sleep";
+// The lid switch as well: by default (LidSwitchIgnoreInhibited=yes) the
+// login manager suspends on a closed lid whatever sleep locks are held, but
+// it always honours a lock on the lid switch itself.
+const char *const inhibitWhat = "sleep:handle-lid-switch";
 const char *const inhibitWho = "Quilmo updater";
 const char *const inhibitWhy = "Updating the firmware of a Quilmo unit";
 const char *const inhibitMode = "block";

@@ -8,7 +8,8 @@
 class QDBusPendingCallWatcher;
 
 // Holds off system sleep while a unit is being flashed: the login manager's
-// "sleep" inhibitor lock, taken over the system bus. The lock lasts exactly as
+// "sleep" and "handle-lid-switch" inhibitor locks, taken in one call over the
+// system bus. The lock lasts exactly as
 // long as the file descriptor the login manager hands out stays open, so
 // releasing it is closing that descriptor (and a process that dies releases
 // it as well).

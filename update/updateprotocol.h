@@ -31,6 +31,8 @@ constexpr const char *backupSuffix = ".bkp";
 // replaces the backup in one rename.
 constexpr const char *temporaryBackupSuffix = ".bkp.new";
 constexpr const char *localFirmwareFileName = "SUPER_MEGA_UPDATE.sb";
+// Every update sent to a unit, one JSON line per event (HistoryFormat).
+constexpr const char *historyFileName = "history.jsonl";
 
 // Index keys of the updater itself; a unit's keys are its model key + suffix.
 constexpr const char *mainVersionKey = "MainVer";

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QTimer>
 
@@ -12,6 +13,23 @@
 namespace {
 const QString serviceName = QStringLiteral("org.freedesktop.login1");
 const QString objectPath = QStringLiteral("/org/freedesktop/login1");
+
+// The locks logind knows; "what" is a colon-separated list of them.
+bool knownLocks(const QString &what)
+{
+    static const QStringList known = {
+        QStringLiteral("shutdown"),          QStringLiteral("sleep"),
+        QStringLiteral("idle"),              QStringLiteral("handle-power-key"),
+        QStringLiteral("handle-suspend-key"), QStringLiteral("handle-hibernate-key"),
+        QStringLiteral("handle-lid-switch"), QStringLiteral("handle-reboot-key"),
+    };
+    const QStringList locks = what.split(QLatin1Char(':'));
+    for (const QString &lock : locks) {
+        if (!known.contains(lock))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 StandInLoginManager::~StandInLoginManager()
@@ -41,14 +59,18 @@ void StandInLoginManager::detach()
 
 void StandInLoginManager::forget()
 {
-    for (const Call &call : qAsConst(calls))
-        ::close(call.readEnd);
+    for (const Call &call : qAsConst(calls)) {
+        if (call.readEnd >= 0)
+            ::close(call.readEnd);
+    }
     calls.clear();
     answer = Answer::Lock;
 }
 
 bool StandInLoginManager::released(int i) const
 {
+    if (calls.at(i).readEnd < 0)
+        return false; // refused: there was no lock
     pollfd p{calls.at(i).readEnd, POLLIN, 0};
     return ::poll(&p, 1, 0) == 1 && (p.revents & POLLHUP);
 }
@@ -56,6 +78,14 @@ bool StandInLoginManager::released(int i) const
 QDBusUnixFileDescriptor StandInLoginManager::Inhibit(const QString &what, const QString &who, const QString &why,
                                                      const QString &mode)
 {
+    const bool validMode = mode == QLatin1String("block") || mode == QLatin1String("delay");
+    if (!knownLocks(what) || !validMode) {
+        calls.append({what, who, why, mode, -1});
+        sendErrorReply(QDBusError::InvalidArgs,
+                       validMode ? QStringLiteral("Invalid what specification") : QStringLiteral("Invalid mode"));
+        return {};
+    }
+
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         qFatal("StandInLoginManager: no pipe");

@@ -12,6 +12,10 @@
 // keeps the read end, which reports a hang-up once every copy of the write
 // end, the updater's included, is closed; so a test sees the lock released.
 //
+// Like the login manager, it refuses a call whose "what" names a lock it
+// does not know, or whose mode is neither "block" nor "delay", with an
+// InvalidArgs error; such a call is recorded with no descriptor.
+//
 // It is exported on a connection of its own (connectionName()), so that the
 // updater's call really crosses the bus, descriptor passing included.
 class StandInLoginManager : public QObject, protected QDBusContext
