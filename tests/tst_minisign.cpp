@@ -49,6 +49,9 @@ private slots:
         QTest::newRow("line feed after") << good + '\n' << false;
         QTest::newRow("blank before") << ' ' + good << false;
         QTest::newRow("not base64") << QByteArray(good).replace(10, 1, "*") << false;
+        // libsodium's own decoder took these as base64 digits.
+        QTest::newRow("bytes above 0x7f")
+            << QByteArray(good).replace(9, 8, "\x8a\x86\xad\x8c\x91\x8a\x94\xc2") << false;
         QTest::newRow("the whole pub file")
             << "untrusted comment: minisign public key 5311A59CE23D5938\n" + good + '\n' << false;
         QTest::newRow("empty") << QByteArray() << false;
@@ -97,6 +100,8 @@ private slots:
         // 64 bytes end on a 4-bit remainder: "w==" is canonical, "x==" is not.
         QTest::newRow("base64 not canonical")
             << signatureFile(signatureLine(), globalBytes.toBase64().chopped(3) + "x==") << false;
+        QTest::newRow("byte above 0x7f inside base64")
+            << signatureFile(signatureLine().replace(12, 1, "\xc2")) << false;
         QTest::newRow("blank inside base64")
             << signatureFile(signatureLine().insert(20, ' ')) << false;
         QTest::newRow("untrusted prefix missing")

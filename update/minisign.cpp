@@ -12,10 +12,22 @@ constexpr char untrustedPrefix[] = "untrusted comment: ";
 constexpr char trustedPrefix[] = "trusted comment: ";
 constexpr int algorithmSize = 2;
 
+bool isBase64Character(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
+           || c == '=';
+}
+
 // libsodium's decoder refuses anything but canonical, padded base64 that is
-// consumed whole; the result must have exactly the expected size.
+// consumed whole; the result must have exactly the expected size. Its
+// alphabet test reads some bytes above 0x7F as digits (libsodium 1.0.18), so
+// the characters are checked here first.
 std::optional<QByteArray> decodeBase64(const QByteArray &text, int expectedSize)
 {
+    for (const char c : text) {
+        if (!isBase64Character(c))
+            return std::nullopt;
+    }
     QByteArray bytes(expectedSize + 3, '\0');
     size_t length = 0;
     if (sodium_base642bin(reinterpret_cast<unsigned char *>(bytes.data()), size_t(bytes.size()), text.constData(),
