@@ -303,7 +303,12 @@ private slots:
         IndexKeys::setLinesForTesting({"not a key"});
         QVERIFY(IndexKeys::signatureRequired());
         QVERIFY(IndexKeys::keys().isEmpty());
+
+        // Without the seam: each key of the build's list, in its order.
         IndexKeys::resetForTesting();
+        const QByteArrayList built = QByteArray(BUILD_INDEX_PUBLIC_KEYS).split(' ');
+        QCOMPARE(IndexKeys::configuredLines(), built == QByteArrayList{QByteArray()} ? QByteArrayList() : built);
+        QCOMPARE(IndexKeys::keys().size(), IndexKeys::configuredLines().size());
     }
 };
 
