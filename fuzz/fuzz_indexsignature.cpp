@@ -35,7 +35,7 @@ void checkSignature(const QByteArray &file)
     FUZZ_CHECK(signature->keyId.size() == Minisign::keyIdSize);
     FUZZ_CHECK(signature->signature.size() == Minisign::signatureSize);
     FUZZ_CHECK(signature->globalSignature.size() == Minisign::signatureSize);
-    FUZZ_CHECK(!signature->trustedComment.contains('\n'));
+    FUZZ_CHECK(!signature->trustedComment.contains('\n') && !signature->trustedComment.contains('\r'));
     // The second line is the signature line exactly as minisign writes it.
     QByteArray second = file.split('\n').value(1);
     if (second.endsWith('\r'))

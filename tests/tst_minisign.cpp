@@ -89,6 +89,9 @@ private slots:
         QTest::newRow("CR LF line ends") << QByteArray(good).replace("\n", "\r\n") << true;
         QTest::newRow("no line feed at the end") << good.chopped(1) << true;
         QTest::newRow("empty trusted comment") << signatureFile(signatureLine(), globalBytes.toBase64(), "") << true;
+        QTest::newRow("carriage return ending the trusted comment")
+            << QByteArray(good).replace("hashed\n", "hashed\r\r\n") << false;
+        QTest::newRow("carriage return inside a line") << QByteArray(good).replace("file:", "fi\rle:") << false;
         QTest::newRow("unknown algorithm") << signatureFile(signatureLine("EE")) << false;
         QTest::newRow("algorithm of a public key's case") << signatureFile(signatureLine("ed")) << false;
         QTest::newRow("signature a byte short")

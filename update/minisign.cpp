@@ -50,7 +50,9 @@ QByteArray encodeBase64(const QByteArray &bytes)
 
 // Cuts the file into lines at line feeds, a carriage return before one
 // dropped. A last line without its line feed counts; an empty piece after
-// the last line feed is no line.
+// the last line feed is no line. Any other carriage return makes the file
+// malformed (no lines), so that no comment can end in one that a reader
+// would drop.
 QList<QByteArray> lines(const QByteArray &file)
 {
     QList<QByteArray> result = file.split('\n');
@@ -59,6 +61,8 @@ QList<QByteArray> lines(const QByteArray &file)
     for (QByteArray &line : result) {
         if (line.endsWith('\r'))
             line.chop(1);
+        if (line.contains('\r'))
+            return {};
     }
     return result;
 }
