@@ -248,8 +248,10 @@ private slots:
         QCOMPARE(verdict.outcome, outcome);
         QCOMPARE(verdict.reason.isEmpty(), outcome == Outcome::Accepted);
         if (outcome == Outcome::Accepted) {
+            // minisign reads time(), a coarse clock that may still show the
+            // second before the one this test read just earlier.
             if (comment.isEmpty())
-                QVERIFY(verdict.timestamp >= before && verdict.timestamp <= after);
+                QVERIFY(verdict.timestamp >= before - 1 && verdict.timestamp <= after);
             else
                 QCOMPARE(verdict.timestamp, qint64(1700000000));
         }
