@@ -84,6 +84,37 @@ private slots:
         QCOMPARE(VersionIndex::knowsUnitType(type), known);
     }
 
+    void parseVersion_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("version"); // -1: no version
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("23") << "23" << 23;
+        QTest::newRow("255 is the largest") << "255" << 255;
+        QTest::newRow("256") << "256" << -1;
+        QTest::newRow("leading zeros") << "0000000000000000000023" << 23;
+        QTest::newRow("huge") << "99999999999999999999" << -1;
+        QTest::newRow("negative") << "-1" << -1;
+        QTest::newRow("plus sign") << "+23" << -1;
+        QTest::newRow("fraction") << "23.5" << -1;
+        QTest::newRow("whole fraction") << "23.0" << -1;
+        QTest::newRow("exponent") << "2e1" << -1;
+        QTest::newRow("hexadecimal") << "0x17" << -1;
+        QTest::newRow("inf") << "inf" << -1;
+        QTest::newRow("nan") << "nan" << -1;
+        QTest::newRow("blank around") << " 23" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("Ù¢Ù£") << -1;
+    }
+
+    void parseVersion()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, version);
+        const std::optional<int> parsed = VersionIndex::parseVersion(value);
+        QCOMPARE(parsed.value_or(-1), version);
+    }
+
     void newerUpdater_data()
     {
         QTest::addColumn<QString>("index");

@@ -8,6 +8,11 @@
 namespace UpdateProtocol {
 
 constexpr const char *indexPath = "/wp-content/uploads/versions.txt";
+// The index's file name, which its signature's trusted comment must name as
+// "file:versions.txt"; the signature is fetched beside the index, under the
+// index's address + signatureSuffix.
+constexpr const char *indexFileName = "versions.txt";
+constexpr const char *signatureSuffix = ".minisig";
 constexpr const char *userAgentHeader = "User-Agent";
 constexpr const char *userAgent = "MyOwnBrowser 1.0";
 
@@ -33,6 +38,9 @@ constexpr const char *temporaryBackupSuffix = ".bkp.new";
 constexpr const char *localFirmwareFileName = "SUPER_MEGA_UPDATE.sb";
 // Every update sent to a unit, one JSON line per event (HistoryFormat).
 constexpr const char *historyFileName = "history.jsonl";
+// The newest signing time of an index accepted so far, in decimal unix
+// seconds: an index signed earlier is refused.
+constexpr const char *indexTimeFileName = "index-time";
 
 // Index keys of the updater itself; a unit's keys are its model key + suffix.
 constexpr const char *mainVersionKey = "MainVer";
@@ -43,6 +51,10 @@ constexpr const char *binSuffix = "Bin";
 constexpr const char *changeLogSuffix = "ChangeLog";
 // Optional: the SHA-256 of the model's image, 64 hexadecimal characters.
 constexpr const char *sha256Suffix = "Sha256";
+// A version the unit cannot hold (not a whole number from 0 to 255) offers
+// nothing; the diagnostic names the key and its value.
+constexpr int maxVersion = 255;
+constexpr const char *unusableVersionDiagnostic = "Unusable version in the index: %s=%s";
 
 // The texts the user sees for a failed update.
 constexpr const char *connectionProblem = "Problem with internet connection";
@@ -52,6 +64,11 @@ constexpr const char *savingAdvice =
 // The further line of the saving problem when the image is not the one the
 // index names.
 constexpr const char *imageMismatch = "The downloaded image does not match the update server's index.";
+// The further lines of the connection problem when the index's signature
+// refuses it (only in a build with index keys).
+constexpr const char *indexNotSigned = "The update server's index is not signed by the updater's publisher.";
+constexpr const char *indexOlder = "The update server offered an older index than one this updater has already seen.";
+constexpr const char *indexExpired = "The update server's index has expired.";
 
 } // namespace UpdateProtocol
 

@@ -1,6 +1,7 @@
 #include "versionindex.h"
 
 #include "unittype.h"
+#include "updateprotocol.h"
 
 #include <QStringList>
 
@@ -68,6 +69,21 @@ QString modelKey(int unitType)
     default:
         return QStringLiteral("ZR6");
     }
+}
+
+std::optional<int> parseVersion(const QString &value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    int version = 0;
+    for (const QChar c : value) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        version = version * 10 + (c.unicode() - '0');
+        if (version > UpdateProtocol::maxVersion)
+            return std::nullopt;
+    }
+    return version;
 }
 
 bool isNewerUpdater(const QString &indexVersion, int ownVersion)

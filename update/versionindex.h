@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 // The version index "versions.txt": key=value lines that name the latest
 // updater build and, per model, the latest firmware, its image and its
 // change log. Pure functions, no network.
@@ -26,6 +28,12 @@ bool knowsUnitType(int unitType);
 // The prefix of a unit type's keys ("DRAVIK" for DRAVIKVer, DRAVIKBin, ...).
 // A type outside the catalogue reads the "ZR6" entries.
 QString modelKey(int unitType);
+
+// A version a unit (or the updater) can stand behind: a whole number from 0
+// to 255 in decimal digits, leading zeros allowed ("023" is 23). A sign, a
+// blank, a fraction, an exponent, "inf", "nan", an empty text or a larger
+// number gives no value: such an entry offers nothing.
+std::optional<int> parseVersion(const QString &value);
 
 // The updater version of the index is a whole number; anything else reads
 // as 0 and so is never newer.
