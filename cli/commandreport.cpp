@@ -1,0 +1,51 @@
+#include "commandreport.h"
+
+#include "exitcode.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+QJsonValue textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+} // namespace
+
+QString CommandReport::outcomeName(int exitCode)
+{
+    switch (exitCode) {
+    case ExitCode::done:
+        return QStringLiteral("done");
+    case ExitCode::nothingToDo:
+        return QStringLiteral("nothing-to-do");
+    case ExitCode::noUnit:
+        return QStringLiteral("no-unit");
+    case ExitCode::stopped:
+        return QStringLiteral("stopped");
+    default:
+        return QStringLiteral("failed");
+    }
+}
+
+QJsonObject CommandReport::toJson() const
+{
+    QJsonObject versions;
+    versions.insert(QStringLiteral("before"), textOrNull(versionBefore));
+    versions.insert(QStringLiteral("latest"), textOrNull(versionLatest));
+    versions.insert(QStringLiteral("target"), textOrNull(versionTarget));
+    QJsonObject object;
+    object.insert(QStringLiteral("command"), command);
+    object.insert(QStringLiteral("unitType"), textOrNull(unitType));
+    object.insert(QStringLiteral("halves"), QJsonArray::fromStringList(halves));
+    object.insert(QStringLiteral("versions"), versions);
+    object.insert(QStringLiteral("outcome"), outcomeName(exitCode));
+    object.insert(QStringLiteral("failure"), textOrNull(failure));
+    object.insert(QStringLiteral("exitCode"), exitCode);
+    return object;
+}
+
+QByteArray CommandReport::toJsonLine() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact) + '\n';
+}

@@ -1,0 +1,44 @@
+// quilmo-cli: the updater from a terminal, for scripts, shops and the
+// firmware team. A QCoreApplication: no display, no widgets.
+
+#include "clioutput.h"
+#include "commandline.h"
+#include "commandreport.h"
+#include "exitcode.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QFile out, err;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+
+    const CommandLine::Result parsed = CommandLine::parse(app.arguments().mid(1));
+    const CommandLine::Request &request = parsed.request;
+    if (!parsed.ok()) {
+        err.write(QStringLiteral("quilmo-cli: %1\n").arg(parsed.error).toUtf8());
+        return ExitCode::failure;
+    }
+    if (request.help) {
+        out.write(CommandLine::helpText(request.command).toUtf8());
+        return ExitCode::done;
+    }
+    if (request.version) {
+        out.write(CommandLine::versionText().toUtf8());
+        return ExitCode::done;
+    }
+
+    CliOutput output({request.json, request.quiet}, &out, &err);
+    CommandReport report;
+    report.command = CommandLine::commandName(request.command);
+    // The commands reach the unit and the update server through the core's
+    // unit link and checker; this build does not carry them yet.
+    report.failure = output.failure(QStringLiteral("Error"),
+                                    QStringLiteral("quilmo-cli %1 is not available in this build.").arg(report.command));
+    report.exitCode = ExitCode::failure;
+    output.report(report);
+    return report.exitCode;
+}
