@@ -3,11 +3,13 @@
 
 #include "clioutput.h"
 #include "commandline.h"
-#include "commandreport.h"
+#include "commandrun.h"
 #include "exitcode.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -32,13 +34,17 @@ int main(int argc, char *argv[])
     }
 
     CliOutput output({request.json, request.quiet}, &out, &err);
-    CommandReport report;
-    report.command = CommandLine::commandName(request.command);
+    CommandRun run(request, &output, {STDIN_FILENO, ::isatty(STDIN_FILENO) == 1, &err});
+    QObject::connect(&run, &CommandRun::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     // The commands reach the unit and the update server through the core's
     // unit link and checker; this build does not carry them yet.
-    report.failure = output.failure(QStringLiteral("Error"),
-                                    QStringLiteral("quilmo-cli %1 is not available in this build.").arg(report.command));
-    report.exitCode = ExitCode::failure;
-    output.report(report);
-    return report.exitCode;
+    QMetaObject::invokeMethod(
+        &run,
+        [&run]() {
+            run.fail(QStringLiteral("Error"),
+                     QStringLiteral("quilmo-cli %1 is not available in this build.").arg(run.report().command),
+                     ExitCode::failure);
+        },
+        Qt::QueuedConnection);
+    return app.exec();
 }
