@@ -49,3 +49,20 @@ QByteArray CommandReport::toJsonLine() const
 {
     return QJsonDocument(toJson()).toJson(QJsonDocument::Compact) + '\n';
 }
+
+QString CommandReport::summaryLine(int number, int count) const
+{
+    QString line = count > 0 ? QStringLiteral("Unit %1 of %2:").arg(number).arg(count)
+                             : QStringLiteral("Unit %1:").arg(number);
+    line += QLatin1Char(' ') + (unitType.isEmpty() ? QStringLiteral("no unit") : unitType);
+    if (!halves.isEmpty())
+        line += QStringLiteral(" (%1)").arg(halves.join(QStringLiteral(", ")));
+    if (!versionBefore.isEmpty())
+        line += QLatin1Char(' ') + versionBefore;
+    if (!versionTarget.isEmpty())
+        line += QStringLiteral(" -> ") + versionTarget;
+    line += QStringLiteral(": ") + outcomeName(exitCode);
+    if (!failure.isEmpty())
+        line += QStringLiteral(": ") + failure;
+    return line;
+}

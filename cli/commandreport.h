@@ -34,6 +34,10 @@ public:
     QJsonObject toJson() const;
     // The object on one line, with its line feed.
     QByteArray toJsonLine() const;
+    // The one line that update --repeat prints for each unit, number of
+    // count (count 0: until stopped), e.g.
+    // "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done".
+    QString summaryLine(int number, int count) const;
 };
 
 #endif // COMMANDREPORT_H

@@ -46,6 +46,8 @@ private slots:
     void failureLine();
     void report_data();
     void report();
+    void summaryLine_data();
+    void summaryLine();
     void outputModes_data();
     void outputModes();
     void question_data();
@@ -332,6 +334,48 @@ void TestCli::report()
     const QJsonObject empty = CommandReport().toJson();
     QVERIFY(empty.value("unitType").isNull());
     QCOMPARE(empty.value("halves").toArray().size(), 0);
+}
+
+void TestCli::summaryLine_data()
+{
+    QTest::addColumn<QString>("unitType");
+    QTest::addColumn<QStringList>("halves");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("updated") << "ZR8" << QStringList{"/dev/hidraw0"} << "2.3" << "2.4" << "" << 0 << 3
+                             << "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done";
+    QTest::newRow("dual, until stopped") << "HAZU31" << QStringList{"/dev/hidraw0", "/dev/hidraw1"} << "2.3" << "2.4"
+                                         << "" << 0 << 0
+                                         << "Unit 2: HAZU31 (/dev/hidraw0, /dev/hidraw1) 2.3 -> 2.4: done";
+    QTest::newRow("up to date") << "ZR8" << QStringList{"/dev/hidraw0"} << "2.4" << "" << "" << 2 << 3
+                                << "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.4: nothing-to-do";
+    QTest::newRow("failed") << "ZR8" << QStringList{"/dev/hidraw0"} << "2.3" << "2.4"
+                            << "Error: Problem with internet connection" << 1 << 3
+                            << "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.3 -> 2.4: failed: Error: Problem with internet "
+                               "connection";
+}
+
+void TestCli::summaryLine()
+{
+    CommandReport report;
+    QFETCH(QString, unitType);
+    QFETCH(QStringList, halves);
+    QFETCH(QString, before);
+    QFETCH(QString, target);
+    QFETCH(QString, failure);
+    QFETCH(int, exitCode);
+    QFETCH(int, count);
+    report.unitType = unitType;
+    report.halves = halves;
+    report.versionBefore = before;
+    report.versionTarget = target;
+    report.failure = failure;
+    report.exitCode = exitCode;
+    QTEST(report.summaryLine(2, count), "line");
 }
 
 void TestCli::outputModes_data()
