@@ -14,7 +14,10 @@ class QSocketNotifier;
 // No polling: the monitor's socket sits in the event loop.
 //
 // Whether the new node is a whitelisted unit is discovery's question; this
-// class only says that a hidraw node has come.
+// class only says that a hidraw node has come. Set it up before looking for
+// units the first time: a unit plugged in between that look and the
+// monitor's start would go unheard. The halves of a dual unit come as two
+// nodes, each with its own event.
 class UnitMonitor : public QObject
 {
     Q_OBJECT
