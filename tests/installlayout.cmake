@@ -10,6 +10,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected
+    bin/quilmo-cli
     bin/quilmo-updater
     lib/udev/rules.d/70-quilmo-units.rules
     share/applications/quilmo-updater.desktop
@@ -26,4 +27,15 @@ foreach(line "Exec=quilmo-updater" "Icon=quilmo-updater")
     message(FATAL_ERROR "the desktop entry lacks ${line}")
   endif()
 endforeach()
+# The installed command line runs without a display, and no Qt library of
+# the window (QtGui, QtWidgets) comes with it.
+execute_process(COMMAND "${PREFIX}/bin/quilmo-cli" --version
+                RESULT_VARIABLE result OUTPUT_VARIABLE version)
+if(NOT result EQUAL 0 OR NOT version MATCHES "^quilmo-cli [0-9]+\n$")
+  message(FATAL_ERROR "quilmo-cli --version: ${result} ${version}")
+endif()
+execute_process(COMMAND objdump -p "${PREFIX}/bin/quilmo-cli" OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR headers MATCHES "NEEDED +libQt5(Gui|Widgets)")
+  message(FATAL_ERROR "quilmo-cli needs a window library: ${headers}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")

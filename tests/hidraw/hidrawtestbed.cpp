@@ -128,6 +128,13 @@ std::string HidrawTestbed::add(int index, const Device &device)
     return "/dev/hidraw" + number;
 }
 
+void HidrawTestbed::announce(int index)
+{
+    for (const Entry &e : entries_)
+        if (e.index == index)
+            umockdev_testbed_uevent(testbed_, e.tree.back().c_str(), "add");
+}
+
 void HidrawTestbed::remove(int index)
 {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {

@@ -42,6 +42,9 @@ public:
     // Adds device number index (0, 1, ...) as /dev/hidraw<index>; returns
     // that path. Rewrites the node table.
     std::string add(int index, const Device &device);
+    // Sends udev's "add" event of device index's hidraw node, as udev does
+    // once its rules have run.
+    void announce(int index);
     // The device goes away: its sysfs tree and /dev entry are removed.
     void remove(int index);
 

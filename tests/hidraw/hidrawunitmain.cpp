@@ -95,6 +95,7 @@ struct Options {
     int installReads = 3;
     unsigned writeMicroseconds = 0;
     std::string record;
+    bool plugLater = false;
     std::vector<char *> program;
 };
 
@@ -112,7 +113,9 @@ void usage()
                "  --fault NAME         timeout, skipped, wrong-md5 or install-fails\n"
                "  --install-reads N    status reads answered 'installing' before 'finished'; 3\n"
                "  --write-us N         each write of the program to a node takes N microseconds\n"
-               "  --record DIR         write what the unit received into DIR\n",
+               "  --record DIR         write what the unit received into DIR\n"
+               "  --plug-later         the unit is plugged in only on SIGUSR1: its nodes are\n"
+               "                       added then, each with udev's \"add\" event\n",
                stderr);
 }
 
@@ -182,6 +185,8 @@ bool parse(int argc, char **argv, Options &o)
             if (!(v = value("--write-us")))
                 return false;
             o.writeMicroseconds = static_cast<unsigned>(std::atoi(v));
+        } else if (a == "--plug-later") {
+            o.plugLater = true;
         } else if (a == "--record") {
             if (!(v = value("--record")))
                 return false;
@@ -198,6 +203,12 @@ bool parse(int argc, char **argv, Options &o)
 }
 
 volatile sig_atomic_t childPid = 0;
+volatile sig_atomic_t plugRequested = 0;
+
+void requestPlug(int)
+{
+    plugRequested = 1;
+}
 
 void forward(int signal)
 {
@@ -220,6 +231,7 @@ struct Half {
     std::shared_ptr<UnitTransferSide> transfer;
     std::unique_ptr<HidrawNode> node;
     std::string path;
+    HidrawTestbed::Device device;
 };
 
 void record(const std::string &dir, int index, const Half &h)
@@ -329,7 +341,9 @@ int main(int argc, char **argv)
         device.descriptor = ReportDescriptor::vendorReports(o.collections);
         device.nodeTarget = h.node->devicePath();
         device.writeMicroseconds = o.writeMicroseconds;
-        testbed.add(static_cast<int>(i), device);
+        h.device = device;
+        if (!o.plugLater)
+            testbed.add(static_cast<int>(i), device);
         h.node->start();
         halves.push_back(std::move(h));
     }
@@ -351,6 +365,10 @@ int main(int argc, char **argv)
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    struct sigaction plug {};
+    plug.sa_handler = requestPlug;
+    ::sigaction(SIGUSR1, &plug, nullptr);
+    bool plugged = !o.plugLater;
 
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -389,6 +407,15 @@ int main(int argc, char **argv)
                     }
                 }
             }
+        }
+        if (!plugged && plugRequested) {
+            // Every half in sysfs first, then the events: a monitor that
+            // hears of one half finds the pair whole.
+            plugged = true;
+            for (std::size_t i = 0; i < halves.size(); ++i)
+                testbed.add(static_cast<int>(i), halves[i].device);
+            for (std::size_t i = 0; i < halves.size(); ++i)
+                testbed.announce(static_cast<int>(i));
         }
         for (std::size_t i = 0; i < halves.size(); ++i) {
             HidrawNode &node = *halves[i].node;

@@ -1,0 +1,48 @@
+#ifndef CLIOUTPUT_H
+#define CLIOUTPUT_H
+
+#include <QString>
+
+class CommandReport;
+class QIODevice;
+
+// Where quilmo-cli's words go. Failures: one line each on stderr, always.
+// Notices (what a command found and did): stdout, but neither with --json
+// (stdout is then the one JSON object) nor with --quiet. Progress: stderr,
+// neither with --json nor with --quiet.
+class CliOutput
+{
+public:
+    struct Mode {
+        bool json = false;
+        bool quiet = false;
+    };
+
+    CliOutput(Mode mode, QIODevice *out, QIODevice *err);
+
+    // A failure the window shows as a box, on one line: the title, ": ", and
+    // the box's text with its lines joined by a blank (blank lines and
+    // leading and trailing blanks dropped). No title, or no text: the other
+    // alone.
+    static QString failureLine(const QString &title, const QString &text);
+
+    // Writes the failure line and returns it (for the JSON object).
+    QString failure(const QString &title, const QString &text);
+    // A line that must be seen whatever the mode (why nothing was done).
+    void warning(const QString &line);
+    void notice(const QString &line);
+    void progress(const QString &text);
+    // The command's JSON object, with --json.
+    void report(const CommandReport &report);
+
+    Mode mode() const { return mode_; }
+
+private:
+    void write(QIODevice *device, const QString &text);
+
+    Mode mode_;
+    QIODevice *out;
+    QIODevice *err;
+};
+
+#endif // CLIOUTPUT_H

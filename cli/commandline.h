@@ -1,0 +1,52 @@
+#ifndef COMMANDLINE_H
+#define COMMANDLINE_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// quilmo-cli's arguments: one command, its file, and the options. Parsed by
+// hand, as QCommandLineParser has neither commands nor an option with an
+// optional value (--wait[=SECONDS]).
+//
+// Options may stand before or after the command; "--" ends them. A value is
+// given as "--repeat 3" or "--repeat=3"; --wait takes one only as
+// "--wait=SECONDS", so that "log --wait FILE" keeps FILE. --help wins over
+// everything else but an unknown command.
+class CommandLine
+{
+public:
+    enum class Command { None, List, Check, Update, Flash, Log, History };
+
+    struct Request {
+        Command command = Command::None;
+        QString file; // flash: the image; log: the output file, empty for the default name
+        bool help = false;
+        bool version = false;
+        bool yes = false;
+        bool json = false;
+        bool quiet = false;
+        QByteArray sha256; // flash: the 32 bytes of the digest the file must have; empty: any
+        bool wait = false;
+        int waitSeconds = 0; // with wait: 0 is no limit
+        int repeat = 1;      // update: units one after another; 0 until stopped
+    };
+
+    struct Result {
+        Request request;
+        QString error; // one line; empty when the arguments are fine
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // arguments without the program's name.
+    static Result parse(const QStringList &arguments);
+
+    // The whole program's help (Command::None) or one command's, each with
+    // the exit codes.
+    static QString helpText(Command command = Command::None);
+    // "quilmo-cli 11": the updater's version.
+    static QString versionText();
+    static QString commandName(Command command);
+};
+
+#endif // COMMANDLINE_H

@@ -1,0 +1,68 @@
+#include "commandreport.h"
+
+#include "exitcode.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+QJsonValue textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+} // namespace
+
+QString CommandReport::outcomeName(int exitCode)
+{
+    switch (exitCode) {
+    case ExitCode::done:
+        return QStringLiteral("done");
+    case ExitCode::nothingToDo:
+        return QStringLiteral("nothing-to-do");
+    case ExitCode::noUnit:
+        return QStringLiteral("no-unit");
+    case ExitCode::stopped:
+        return QStringLiteral("stopped");
+    default:
+        return QStringLiteral("failed");
+    }
+}
+
+QJsonObject CommandReport::toJson() const
+{
+    QJsonObject versions;
+    versions.insert(QStringLiteral("before"), textOrNull(versionBefore));
+    versions.insert(QStringLiteral("latest"), textOrNull(versionLatest));
+    versions.insert(QStringLiteral("target"), textOrNull(versionTarget));
+    QJsonObject object;
+    object.insert(QStringLiteral("command"), command);
+    object.insert(QStringLiteral("unitType"), textOrNull(unitType));
+    object.insert(QStringLiteral("halves"), QJsonArray::fromStringList(halves));
+    object.insert(QStringLiteral("versions"), versions);
+    object.insert(QStringLiteral("outcome"), outcomeName(exitCode));
+    object.insert(QStringLiteral("failure"), textOrNull(failure));
+    object.insert(QStringLiteral("exitCode"), exitCode);
+    return object;
+}
+
+QByteArray CommandReport::toJsonLine() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QString CommandReport::summaryLine(int number, int count) const
+{
+    QString line = count > 0 ? QStringLiteral("Unit %1 of %2:").arg(number).arg(count)
+                             : QStringLiteral("Unit %1:").arg(number);
+    line += QLatin1Char(' ') + (unitType.isEmpty() ? QStringLiteral("no unit") : unitType);
+    if (!halves.isEmpty())
+        line += QStringLiteral(" (%1)").arg(halves.join(QStringLiteral(", ")));
+    if (!versionBefore.isEmpty())
+        line += QLatin1Char(' ') + versionBefore;
+    if (!versionTarget.isEmpty())
+        line += QStringLiteral(" -> ") + versionTarget;
+    line += QStringLiteral(": ") + outcomeName(exitCode);
+    if (!failure.isEmpty())
+        line += QStringLiteral(": ") + failure;
+    return line;
+}

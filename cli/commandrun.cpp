@@ -1,0 +1,78 @@
+#include "commandrun.h"
+
+#include "clioutput.h"
+#include "exitcode.h"
+#include "stopsignalguard.h"
+#include "terminalquestion.h"
+
+CommandRun::CommandRun(const CommandLine::Request &request, CliOutput *output, Input input, QObject *parent)
+    : QObject(parent)
+    , request_(request)
+    , output_(output)
+    , input_(input)
+    , guard(new StopSignalGuard(this))
+{
+    report_.command = CommandLine::commandName(request.command);
+    connect(guard, &StopSignalGuard::stopRequested, this, [this]() { finish(ExitCode::stopped); });
+    connect(guard, &StopSignalGuard::stopDeferred, this,
+            [this]() { output_->warning(StopSignalGuard::deferredLine()); });
+}
+
+CommandRun::~CommandRun() = default;
+
+void CommandRun::confirm(const QString &text)
+{
+    switch (TerminalQuestion::way(request_.yes, input_.isTerminal)) {
+    case TerminalQuestion::Way::AnswerYes:
+        // From the event loop, as an asked question's answer comes.
+        QMetaObject::invokeMethod(this, &CommandRun::confirmed, Qt::QueuedConnection);
+        return;
+    case TerminalQuestion::Way::NoTerminal:
+        output_->warning(TerminalQuestion::noTerminalLine());
+        finish(ExitCode::nothingToDo);
+        return;
+    case TerminalQuestion::Way::Ask:
+        break;
+    }
+    if (!question) {
+        question = new TerminalQuestion(input_.fd, input_.prompt, this);
+        connect(question, &TerminalQuestion::answered, this, [this](bool yes) {
+            if (finished_)
+                return;
+            if (yes)
+                emit confirmed();
+            else
+                finish(ExitCode::nothingToDo);
+        });
+    }
+    question->ask(text);
+}
+
+void CommandRun::transferRequested()
+{
+    guard->setFlashing(true);
+}
+
+bool CommandRun::transferEnded()
+{
+    guard->setFlashing(false);
+    return guard->stopAskedWhileFlashing();
+}
+
+void CommandRun::fail(const QString &title, const QString &text, int exitCode)
+{
+    if (finished_)
+        return;
+    report_.failure = output_->failure(title, text);
+    finish(exitCode);
+}
+
+void CommandRun::finish(int exitCode)
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    report_.exitCode = exitCode;
+    output_->report(report_);
+    emit finished(exitCode);
+}

@@ -1,0 +1,73 @@
+#ifndef COMMANDRUN_H
+#define COMMANDRUN_H
+
+#include "commandline.h"
+#include "commandreport.h"
+
+#include <QObject>
+
+class CliOutput;
+class QIODevice;
+class StopSignalGuard;
+class TerminalQuestion;
+
+// What every command of quilmo-cli shares, around the work the core does:
+// its question, Ctrl-C, and its end with one exit code and, with --json,
+// one JSON object.
+//
+// - confirm(): --yes answers at once; on a terminal the question is asked;
+//   without one nothing is flashed: a line says so. A No (or no terminal)
+//   ends the run with exit code 2; a yes emits confirmed.
+// - SIGINT or SIGTERM before transferRequested(): the run ends at once with
+//   exit code 130 (the command's objects are torn down, nothing was sent).
+//   From transferRequested() until transferEnded(): the line "A firmware
+//   update is in progress; it will finish first." and the transfer goes on;
+//   transferEnded() then says that the run is to end with the transfer.
+// - finish() ends the run once; later calls are ignored.
+class CommandRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Input {
+        int fd = 0;                  // where an answer is read from
+        bool isTerminal = false;     // whether a question may be asked there
+        QIODevice *prompt = nullptr; // where the question is written (stderr)
+    };
+
+    CommandRun(const CommandLine::Request &request, CliOutput *output, Input input, QObject *parent = nullptr);
+    ~CommandRun() override;
+
+    const CommandLine::Request &request() const { return request_; }
+    CliOutput &output() { return *output_; }
+    CommandReport &report() { return report_; }
+
+    void confirm(const QString &text);
+
+    void transferRequested();
+    // The transfer has ended (finished, or an error ended it). True when
+    // the user asked to stop meanwhile: the run is to end now, with no
+    // further unit.
+    bool transferEnded();
+
+    // A failure as the window's box would show it: the line on stderr and
+    // in the JSON object, and the end of the run.
+    void fail(const QString &title, const QString &text, int exitCode);
+    void finish(int exitCode);
+    bool isFinished() const { return finished_; }
+
+signals:
+    void confirmed();
+    void finished(int exitCode);
+
+private:
+    CommandLine::Request request_;
+    CliOutput *output_;
+    Input input_;
+    CommandReport report_;
+    StopSignalGuard *guard;
+    TerminalQuestion *question = nullptr;
+    bool finished_ = false;
+};
+
+#endif // COMMANDRUN_H

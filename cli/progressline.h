@@ -1,0 +1,48 @@
+#ifndef PROGRESSLINE_H
+#define PROGRESSLINE_H
+
+#include <QString>
+#include <QtGlobal>
+
+// The progress of one phase (a download, the transfer) as quilmo-cli writes
+// it to stderr. On a terminal: one line, rewritten in place ("\r", then
+// erased to its end), with the percent, the pace in bytes a second and the
+// time left; not on a terminal: a line at every tenth ("Sending: 30 %"),
+// each tenth once, however far one step jumps.
+//
+// Pure: the caller passes the time since the phase began and writes what
+// comes back.
+class ProgressLine
+{
+public:
+    enum class Form { Terminal, Plain };
+
+    // knownBytesPerMs: the pace when it is known beforehand (the transfer
+    // sends 60 bytes a millisecond), for the time left; 0 measures it.
+    ProgressLine(const QString &phase, Form form, qint64 knownBytesPerMs = 0);
+
+    // The text for done of total bytes, elapsedMs after the phase began;
+    // empty when nothing new is to be written. A total of 0 or less is not
+    // known: the terminal line then shows the bytes so far, and the plain
+    // form writes nothing.
+    QString update(qint64 done, qint64 total, qint64 elapsedMs);
+    // What ends the phase: the terminal line's line feed, once something
+    // was written.
+    QString finish() const;
+
+    // "512 B/s", "58.9 kB/s", "1.20 MB/s" (1000s); "-- B/s" when unknown.
+    static QString rateText(double bytesPerSecond);
+    // "0:07", "12:40", "1:02:03"; "--:--" when ms is below 0.
+    static QString durationText(qint64 ms);
+
+private:
+    QString phase;
+    Form form;
+    qint64 knownBytesPerMs;
+    int lastTenth = 0;        // plain form: the tenths written so far
+    int lastPercent = -1;     // terminal: the percent last written
+    qint64 lastWriteMs = -1;  // terminal: when the line was last written
+    bool written = false;
+};
+
+#endif // PROGRESSLINE_H
