@@ -42,7 +42,8 @@ struct BuildServer {
             whyNot = QStringLiteral("the build's update server %1 is not on a loopback address, so no test can stand "
                                     "in for it (configure QUILMO_UPDATE_SERVER=http://127.0.0.1:<port> to run "
                                     "these tests)");
-        whyNot = whyNot.arg(QString::fromUtf8(base));
+        if (!whyNot.isEmpty())
+            whyNot = whyNot.arg(QString::fromUtf8(base));
     }
 };
 
