@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One table of the updater's figures, each beside a reference from the same
 # run. Builds in build-bench/ (never touching build/), drives the shipped
-# quilmo-updater on an Xvfb display of its own. Takes about 8 minutes, most
-# of it the whole update of a 15,000,000-byte image at the unit's pace.
+# quilmo-updater on an Xvfb display of its own. Takes about 7 minutes (once
+# built): bench_transfer about 2, the whole update of a 15,000,000-byte image
+# at the unit's pace about 5.
 #   scripts/bench.sh
 # Not a test: it prints figures and fails only when a measurement could not
 # be made.
@@ -12,11 +13,11 @@ port=8781
 site_address="http://127.0.0.1:$port"
 pace_image=300000           # bytes, for the pace through the real hidapi
 big_image=15000000          # bytes, for the download and the memory figures
-startup_runs=11
+startup_runs=21
 
 QUILMO_BUILD_DIR="$root/build-bench" \
 QUILMO_CMAKE_ARGS="-DQUILMO_UPDATE_SERVER=$site_address" \
-QUILMO_BUILD_TARGETS="quilmo-updater quilmo-hidraw-unit startup-timer bare-window bench_transfer bench_download" \
+QUILMO_BUILD_TARGETS="quilmo-updater quilmo-hidraw-unit hidraw-pace-control startup-timer form-window bare-window bench_transfer bench_download" \
   source "$root/scripts/setup.sh" >/dev/null
 bench="$root/build-bench"
 unit="$bench/tests/hidraw/quilmo-hidraw-unit"
@@ -49,21 +50,53 @@ new_app() {
 }
 
 # --- transfer pace through the link-seam emulator (the tests' hidapi) ---
-echo "transfer through the link-seam emulator (about 40 s) ..." >&2
+# bench_transfer runs its bare control loop right before and right after the
+# program, for each write duration, and prints a block per duration:
+#   writes of N us:
+#     control  R bytes/s, ...; worst gap G ms, ...
+#     program  R bytes/s, ...; worst gap G ms, ...
+#     control  ...
+#     program/control X (goal >= 0.995), control R bytes/s (mean of both); ...
+echo "transfer through the link-seam emulator (bench_transfer, about 2 minutes) ..." >&2
+started=$SECONDS
 seam=$(QT_QPA_PLATFORM=offscreen "$bench/tests/bench_transfer" 2>&1 || true)
+echo "  bench_transfer took $((SECONDS - started)) s" >&2
 for us in 0 900; do
-  line=$(grep -E "writes of +$us us" <<<"$seam" || true)
-  rate=$(sed -nE 's/.*: +([0-9.]+) bytes\/s.*/\1/p' <<<"$line")
-  ratio=$(sed -nE 's/.*ratio ([0-9.]+).*/\1/p' <<<"$line")
-  gap=$(sed -nE 's/.*worst gap ([0-9.]+) ms.*/\1 ms/p' <<<"$line")
-  row "transfer, link-seam emulator, writes of $us us" "${rate:-?} bytes/s, worst gap ${gap:-not reported by bench_transfer}" \
-      "60000 bytes/s" "${ratio:-?}"
+  block=$(awk -v head="writes of $us us:" '$0 == head {on = 1; next} /^writes of / {on = 0} on' <<<"$seam")
+  program=$(grep -E '^ +program ' <<<"$block" || true)
+  rate=$(sed -nE 's/^ +program +([0-9.]+) bytes\/s.*/\1/p' <<<"$program")
+  gap=$(sed -nE 's/.*worst gap ([0-9.]+) ms.*/\1/p' <<<"$program")
+  control=$(sed -nE 's/.*control ([0-9.]+) bytes\/s \(mean of both\).*/\1/p' <<<"$block")
+  cgaps=$(grep -E '^ +control ' <<<"$block" | sed -nE 's/.*worst gap ([0-9.]+) ms.*/\1/p' | paste -sd/ -)
+  ratio=$(sed -nE 's/^ +program\/control ([0-9.]+).*/\1/p' <<<"$block")
+  row "transfer, link-seam emulator, writes of $us us" "${rate:-?} bytes/s, worst gap ${gap:-?} ms" \
+      "control loop ${control:-?} bytes/s (mean of before and after), worst gap ${cgaps:-?} ms" "${ratio:-?}"
 done
 
 # --- transfer pace through Debian's hidapi and the hidraw emulator ---
+# The reference: hidraw-pace-control, the bare control loop with the
+# updater's tick source, through the same emulator and the same hidapi, run
+# right before and right after the updater.
 head -c "$pace_image" /dev/urandom > "$work/pace.sb"
+# pace RECORD: "<bytes/s> <worst gap ms> <intact|DAMAGED>" from the emulator's record.
+pace() {
+  local packets span gap intact
+  packets=$(sed -n 's/^packets=//p' "$1/hidraw0.txt")
+  span=$(sed -n 's/^span_us=//p' "$1/hidraw0.txt")
+  gap=$(sed -n 's/^worst_gap_us=//p' "$1/hidraw0.txt")
+  intact=$(cmp -s "$1/hidraw0.bin" "$work/pace.sb" && echo intact || echo DAMAGED)
+  awk -v p="$packets" -v s="$span" -v g="$gap" -v i="$intact" \
+    'BEGIN {printf "%.0f %.2f %s\n", (p - 1) * 60 / (s / 1e6), g / 1000, i}'
+}
+control_pace() {
+  local record="$work/record-control-$1-$2"; mkdir -p "$record"
+  "$unit" --type ZR8 --write-us "$1" --record "$record" -- "$bench/tests/hidraw/hidraw-pace-control" "$work/pace.sb" \
+    >/dev/null 2>&1
+  pace "$record"
+}
 for us in 0 900; do
   echo "transfer through the real hidapi, writes of $us us ..." >&2
+  read -r before_rate before_gap before_intact < <(control_pace "$us" before)
   app=$(new_app pace-$us)
   cp "$work/pace.sb" "$app/SUPER_MEGA_UPDATE.sb"   # no online check: Update Device at once
   record="$work/record-$us"; mkdir -p "$record"
@@ -76,15 +109,14 @@ for us in 0 900; do
   xdrive_update_device "$main"
   box=$(xdrive_window_besides 120s "$main"); xdrive_answer "$box"     # "Update installed correctly ..."
   wait "$emulator"; emulator=""
-  packets=$(sed -n 's/^packets=//p' "$record/hidraw0.txt")
-  span=$(sed -n 's/^span_us=//p' "$record/hidraw0.txt")
-  gap=$(sed -n 's/^worst_gap_us=//p' "$record/hidraw0.txt")
-  intact=$(cmp -s "$record/hidraw0.bin" "$work/pace.sb" && echo intact || echo DAMAGED)
-  rate=$(awk -v p="$packets" -v s="$span" 'BEGIN {printf "%.0f", (p - 1) * 60 / (s / 1e6)}')
-  ratio=$(awk -v r="$rate" 'BEGIN {printf "%.4f", r / 60000}')
-  gap_ms=$(awk -v g="$gap" 'BEGIN {printf "%.2f", g / 1000}')
+  read -r rate gap intact < <(pace "$record")
+  read -r after_rate after_gap after_intact < <(control_pace "$us" after)
+  control=$(awk -v a="$before_rate" -v b="$after_rate" 'BEGIN {printf "%.0f", (a + b) / 2}')
+  ratio=$(awk -v r="$rate" -v c="$control" 'BEGIN {printf "%.4f", r / c}')
   row "transfer, real hidapi + hidraw emulator, writes of $us us" \
-      "$rate bytes/s, worst gap $gap_ms ms, image $intact" "60000 bytes/s" "$ratio"
+      "$rate bytes/s ($(awk -v r="$rate" 'BEGIN {printf "%.4f", r / 60000}') of 60000), worst gap $gap ms, image $intact" \
+      "control loop $control bytes/s (mean of $before_rate before, $after_rate after), worst gap $before_gap/$after_gap ms, images $before_intact/$after_intact" \
+      "$ratio"
 done
 
 # --- download of 15,000,000 bytes against curl, same loopback server ---
@@ -100,17 +132,27 @@ row "download of $big_image bytes (median of 7, after a warm-up)" "${ours:-?} ms
 ratio=$(awk -v a="${ours:-0}" -v b="${synced:-1}" 'BEGIN {printf "%.2f", a / b}')
 row "the same, curl's file then synced to disk" "${ours:-?} ms" "curl+sync ${synced:-?} ms" "$ratio"
 
-# --- start-up to the window shown, against a bare Qt Widgets window ---
+# --- start-up to the window mapped, against the same form alone ---
+# form-window shows the updater's form (the same widgets, texts, states and
+# title) from the form's own source, linking only QtWidgets; bare-window is an
+# empty QMainWindow. The three are started in turn, run after run, so that a
+# change in the machine's load falls on all alike.
 echo "start-up, $startup_runs interleaved runs each ..." >&2
 app=$(new_app startup)
-: > "$work/startup-updater"; : > "$work/startup-bare"
+: > "$work/startup-updater"; : > "$work/startup-form"; : > "$work/startup-bare"
 for _ in $(seq "$startup_runs"); do
   "$bench/tests/hidraw/startup-timer" "$app/quilmo-updater" >> "$work/startup-updater"
+  "$bench/tests/hidraw/startup-timer" "$bench/tests/hidraw/form-window" >> "$work/startup-form"
   "$bench/tests/hidraw/startup-timer" "$bench/tests/hidraw/bare-window" >> "$work/startup-bare"
 done
-u=$(median < "$work/startup-updater"); b=$(median < "$work/startup-bare")
+u=$(median < "$work/startup-updater"); f=$(median < "$work/startup-form"); b=$(median < "$work/startup-bare")
 row "start-up to window mapped (median, min-max of $startup_runs)" "$u ms ($(spread < "$work/startup-updater"))" \
-    "bare Qt window $b ms ($(spread < "$work/startup-bare"))" "$(awk -v a="$u" -v b="$b" 'BEGIN {printf "%.2f", a / b}')"
+    "the same form alone $f ms ($(spread < "$work/startup-form"))" "$(awk -v a="$u" -v b="$f" 'BEGIN {printf "%.2f", a / b}')"
+row "the same, against an empty Qt window" "$u ms" "empty QMainWindow $b ms ($(spread < "$work/startup-bare"))" \
+    "$(awk -v a="$u" -v b="$b" 'BEGIN {printf "%.2f", a / b}')"
+row "shared libraries loaded at start (ldd)" "$(ldd "$app/quilmo-updater" | wc -l)" \
+    "the same form alone $(ldd "$bench/tests/hidraw/form-window" | wc -l)" \
+    "$(awk -v a="$(ldd "$app/quilmo-updater" | wc -l)" -v b="$(ldd "$bench/tests/hidraw/form-window" | wc -l)" 'BEGIN {printf "%.2f", a / b}')"
 
 # --- peak memory: a whole update of a 15,000,000-byte image, and idle ---
 site="$work/site"
@@ -154,13 +196,10 @@ wait "$emulator"; emulator=""
 row "peak memory (VmHWM)" "whole update: $(awk -v k="$busy" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
     "idle: $(awk -v k="$idle" 'BEGIN {printf "%.1f", k / 1024}') MiB" \
     "$(awk -v a="$busy" -v b="$idle" 'BEGIN {printf "%.2f", a / b}')"
-# What the update adds to the idle updater, against the image it handles
-# (the streamed download keeps at most a few pieces; the transfer reads the
-# image whole): at most 1.1.
-row "peak memory above idle, whole update" \
+row "peak memory above idle, against the image" \
     "$(awk -v a="$busy" -v b="$idle" 'BEGIN {printf "%.1f", (a - b) / 1024}') MiB" \
-    "image: $(awk -v s="$big_image" 'BEGIN {printf "%.1f", s / 1048576}') MiB" \
-    "$(awk -v a="$busy" -v b="$idle" -v s="$big_image" 'BEGIN {printf "%.2f", (a - b) * 1024 / s}')"
+    "image $(awk -v i="$big_image" 'BEGIN {printf "%.1f", i / 1048576}') MiB" \
+    "$(awk -v a="$busy" -v b="$idle" -v i="$big_image" 'BEGIN {printf "%.2f", (a - b) * 1024 / i}')"
 
 echo
 echo "| measure | this program | reference | ratio |"

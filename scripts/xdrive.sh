@@ -4,7 +4,9 @@
 # xdrive_start_display DIR: starts Xvfb, exports DISPLAY, sets xdrive_xvfb.
 xdrive_start_display() {
   exec 3> "$1/display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
+  # -noreset: a server that resets when its last client leaves refuses the
+  # next one for a moment (start-up runs come one after another).
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 2>/dev/null &
   xdrive_xvfb=$!
   exec 3>&-
   for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done

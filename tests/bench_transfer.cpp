@@ -11,6 +11,7 @@
 // the two controls and the GUI thread's event-loop latency while sending and
 // while the unit installs.
 
+#include "controlloop.h"
 #include "emulatedhid.h"
 #include "messageboxwatcher.h"
 #include "quitcatcher.h"
@@ -91,52 +92,6 @@ Pace paceOf(const Times &times, unsigned long long missed)
     return result;
 }
 
-// The control: a bare loop on a thread of its own, one report per tick.
-class ControlLoop : public QObject
-{
-public:
-    ControlLoop(hid_device *handle, const QByteArray &image) : handle(handle), image(image) {}
-
-    void start()
-    {
-        ticks = new TickSource(this);
-        connect(ticks, &TickSource::timeout, this, [this] { tick(); });
-        ticks->start(1);
-    }
-
-    unsigned long long missed = 0;
-    bool done = false;
-
-private:
-    void tick()
-    {
-        unsigned char report[65] = {};
-        if (!requestSent) {
-            TransferReports::fillTransferRequest(report, image, 0);
-            hid_write(handle, report, sizeof report);
-            requestSent = true;
-            return;
-        }
-        ++packet;
-        const bool last = TransferReports::fillPacket(report, image, packet, 0, 5);
-        if (hid_write(handle, report, sizeof report) == -1)
-            hid_write(handle, report, sizeof report);
-        if (last) {
-            missed = ticks->missedTicks();
-            delete ticks;
-            ticks = nullptr;
-            done = true;
-            thread()->quit();
-        }
-    }
-
-    hid_device *const handle;
-    const QByteArray image;
-    TickSource *ticks = nullptr;
-    bool requestSent = false;
-    int packet = 0;
-};
-
 Pace runControl(const QByteArray &image, std::chrono::microseconds writeDuration)
 {
     EmulatedHid::instance().reset();
@@ -148,7 +103,7 @@ Pace runControl(const QByteArray &image, std::chrono::microseconds writeDuration
     hid_device *handle = hid_open_path(unit->path().c_str());
 
     QThread thread;
-    ControlLoop loop(handle, image);
+    ControlLoop loop(handle, image, entry.headerOffset, entry.dataOffset);
     loop.moveToThread(&thread);
     QObject::connect(&thread, &QThread::started, &loop, [&loop] { loop.start(); });
     thread.start();

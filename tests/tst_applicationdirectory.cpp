@@ -37,9 +37,13 @@ class TestApplicationDirectory : public QObject
 private slots:
     void initTestCase()
     {
-        // The user's data folder of the test: under ~/.qttest, never the real one.
+        // The user's data folder of the test: under ~/.qttest, never the real
+        // one, and in a home of this run's own, so that two suites of one user
+        // never count or remove each other's files.
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(dataFolder().contains(QLatin1String(".qttest")));
+        QVERIFY(dataFolder().startsWith(home.path() + QStringLiteral("/.qttest/")));
     }
 
     void init()
@@ -152,6 +156,9 @@ private slots:
         QVERIFY(updater.waitForFinished(10000));
         QCOMPARE(updater.exitCode(), 0);
     }
+
+private:
+    QTemporaryDir home;
 };
 
 QTEST_MAIN(TestApplicationDirectory)

@@ -4,14 +4,19 @@
 #include "messageboxwatcher.h"
 #include "privatesystembus.h"
 #include "quitcatcher.h"
+#include "sleepinhibitor.h"
 #include "standinloginmanager.h"
 #include "transferrig.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QProgressBar>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -22,6 +27,26 @@ const char *const busLessChildVariable = "QUILMO_TEST_WITHOUT_SYSTEM_BUS";
 bool inBusLessChild()
 {
     return !qEnvironmentVariableIsEmpty(busLessChildVariable);
+}
+// Set for a copy of this program that runs one test in a fresh process, with
+// the private bus as its system bus from the start.
+const char *const freshChildVariable = "QUILMO_TEST_FRESH_PROCESS";
+bool inFreshChild()
+{
+    return !qEnvironmentVariableIsEmpty(freshChildVariable);
+}
+
+// Runs one test function of this program in a process of its own; true when
+// it passed there.
+bool passesInChild(const char *variable, const QString &function)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(variable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {function});
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
 // What qErrnoWarning and its kin wrote while a test ran.
@@ -98,15 +123,7 @@ private slots:
     void noSystemBus()
     {
         if (!inBusLessChild()) {
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QLatin1String(busLessChildVariable), QStringLiteral("1"));
-            child.setProcessEnvironment(environment);
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noSystemBus")});
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
+            QVERIFY(passesInChild(busLessChildVariable, QStringLiteral("noSystemBus")));
             return;
         }
         TransferRig rig{ZR8};
@@ -120,6 +137,36 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Info"));
         QCOMPARE(lockDiagnostics(), 1);
+    }
+
+    // The system bus is reached only when the lock is first asked for: an
+    // inhibitor that exists costs the start-up no connection. Counted by the
+    // bus itself, in a process whose system bus has been the private one
+    // from the start.
+    void connectsOnlyWhenTheLockIsTaken()
+    {
+        if (!inFreshChild()) {
+            QVERIFY(passesInChild(freshChildVariable, QStringLiteral("connectsOnlyWhenTheLockIsTaken")));
+            return;
+        }
+        const auto peers = [] {
+            QDBusConnection standIn(StandInLoginManager::connectionName());
+            const QStringList names = standIn.interface()->registeredServiceNames().value();
+            return int(std::count_if(names.begin(), names.end(),
+                                     [](const QString &name) { return name.startsWith(QLatin1Char(':')); }));
+        };
+        const int before = peers();
+        QCOMPARE(before, 1); // the stand-in's own connection
+
+        SleepInhibitor inhibitor;
+        QSignalSpy answered(&inhibitor, &SleepInhibitor::answered);
+        QCoreApplication::processEvents();
+        QCOMPARE(peers(), before);
+
+        inhibitor.take();
+        QVERIFY(answered.wait());
+        QVERIFY(inhibitor.isHeld());
+        QCOMPARE(peers(), before + 1);
     }
 
     void cleanup()

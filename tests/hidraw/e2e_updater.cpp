@@ -1,21 +1,64 @@
 // The shipped quilmo-updater, end to end: Debian's hidapi (hidraw backend)
 // against an emulated hidraw unit, its window on an Xvfb display of its own
-// driven through xdotool, the update server a scripted one on 127.0.0.1 at
-// the build's default address, and every box checked by the text it shows.
+// driven through xdotool, the update server a scripted one at the address the
+// build was configured with (when that is a loopback address), and every box
+// checked by the text it shows.
 
 #include "testhttpserver.h"
 #include "updaterrun.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHostAddress>
 #include <QTest>
+#include <QUrl>
+
+#ifndef QUILMO_UPDATE_SERVER
+#error "QUILMO_UPDATE_SERVER must be the build's update server"
+#endif
 
 namespace {
-// The build's default update server.
-constexpr quint16 serverPort = 8765;
-const QByteArray base = "http://127.0.0.1:8765";
 const QByteArray indexPath = "/wp-content/uploads/versions.txt";
 const QString changeLog = QStringLiteral("Version 2.4\n- Faster jog wheel response\n- Fixed crossfader curve\n");
+
+// The update server the shipped program was built to ask. A test can stand in
+// for it only where it can listen: plain HTTP on a loopback address.
+struct BuildServer {
+    QByteArray base; // as configured, e.g. "http://127.0.0.1:8765"
+    QHostAddress address;
+    quint16 port = 0;
+    QString whyNot; // empty when a test can serve it
+
+    BuildServer()
+        : base(QUILMO_UPDATE_SERVER)
+    {
+        const QUrl url(QString::fromUtf8(base), QUrl::StrictMode);
+        const QString host = url.host();
+        address = host == QLatin1String("localhost") ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(host);
+        port = quint16(url.port(80));
+        if (!url.isValid() || url.scheme() != QLatin1String("http"))
+            whyNot = QStringLiteral("the build's update server %1 is not a plain HTTP address");
+        else if (!address.isLoopback())
+            whyNot = QStringLiteral("the build's update server %1 is not on a loopback address, so no test can stand "
+                                    "in for it (configure QUILMO_UPDATE_SERVER=http://127.0.0.1:<port> to run "
+                                    "these tests)");
+        if (!whyNot.isEmpty())
+            whyNot = whyNot.arg(QString::fromUtf8(base));
+    }
+};
+
+const BuildServer &buildServer()
+{
+    static const BuildServer server;
+    return server;
+}
+
+// The tests that answer the updater's requests; the others run in any build.
+#define SKIP_UNLESS_BUILD_SERVER_SERVABLE()                                                                            \
+    do {                                                                                                               \
+        if (!buildServer().whyNot.isEmpty())                                                                           \
+            QSKIP(qPrintable(buildServer().whyNot));                                                                   \
+    } while (false)
 
 QByteArray sampleImage(int size, int seed)
 {
@@ -31,12 +74,13 @@ QByteArray readFile(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// The port is the build's default server's: a run just before may still be
-// letting go of it.
-bool listenAtDefault(TestHttpServer &server)
+// The port is the build's server's: a run just before may still be letting
+// go of it, and a second suite on the machine may be using it for a run of
+// its own (which takes well under a minute).
+bool listenAtBuildServer(TestHttpServer &server)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (server.listen(serverPort))
+    for (int attempt = 0; attempt < 900; ++attempt) {
+        if (server.listen(buildServer().address, buildServer().port))
             return true;
         QTest::qWait(100);
     }
@@ -61,6 +105,7 @@ private slots:
     void indexNotFound();
     void productNotWhitelisted();
     void halfListedTwice();
+    void windowTitle();
 };
 
 void E2eUpdater::onlineUpdate_data()
@@ -86,10 +131,12 @@ void E2eUpdater::onlineUpdate()
     QFETCH(int, nodes);
     QFETCH(int, imageSize);
 
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray base = buildServer().base;
     const QByteArray image = sampleImage(imageSize, 1);
     const QByteArray previous = sampleImage(1234, 2);
     TestHttpServer server;
-    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
     server.serve(indexPath, TestHttpServer::ok("MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
                                                + "/mac/updater.dmg\n" + modelKey + "Ver=24\n" + modelKey + "Bin=" + base
                                                + "/fw/image.sb\n" + modelKey + "ChangeLog=" + base + "/fw/log.txt\n"));
@@ -154,8 +201,9 @@ void E2eUpdater::indexNotFound_data()
 void E2eUpdater::indexNotFound()
 {
     QFETCH(QStringList, unitOptions);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     TestHttpServer server; // answers 404 to everything
-    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
 
     UpdaterRun run;
     QVERIFY2(run.start(unitOptions), qPrintable(run.failure()));
@@ -178,8 +226,9 @@ void E2eUpdater::indexNotFound()
 
 void E2eUpdater::productNotWhitelisted()
 {
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     TestHttpServer server;
-    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
 
     UpdaterRun run;
     QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--product"),
@@ -204,8 +253,9 @@ void E2eUpdater::halfListedTwice()
     // Each half's report descriptor has two top-level collections, so hidapi
     // lists each half twice under one path. The pair is still the two halves,
     // each opened once.
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     TestHttpServer server;
-    QVERIFY2(listenAtDefault(server), "127.0.0.1:8765 is taken");
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
 
     UpdaterRun run;
     QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("HAZU31"), QStringLiteral("--two-collections")}),
@@ -217,6 +267,16 @@ void E2eUpdater::halfListedTwice()
 
     QCOMPARE(run.unitRecord(0).value(QStringLiteral("opens")), QStringLiteral("1"));
     QCOMPARE(run.unitRecord(1).value(QStringLiteral("opens")), QStringLiteral("1"));
+}
+
+void E2eUpdater::windowTitle()
+{
+    // The title the program gives its window at start, replacing the form's;
+    // nothing is asked of the update server before Connect.
+    UpdaterRun run;
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8")}), qPrintable(run.failure()));
+    QCOMPARE(run.screen().title(run.mainWindow()), QStringLiteral("Quilmo updater v. 11"));
+    run.stop();
 }
 
 QTEST_GUILESS_MAIN(E2eUpdater)

@@ -43,6 +43,14 @@ QList<qulonglong> ScreenDriver::visibleWindows(qint64 pid) const
     return windows;
 }
 
+QString ScreenDriver::title(qulonglong window) const
+{
+    QByteArray out = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(window)});
+    if (out.endsWith('\n'))
+        out.chop(1);
+    return QString::fromUtf8(out);
+}
+
 void ScreenDriver::click(qulonglong window, int x, int y) const
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),

@@ -22,6 +22,8 @@ public:
 
     // The visible top-level windows of a process, by X window id.
     QList<qulonglong> visibleWindows(qint64 pid) const;
+    // The window's title, as the X server holds it for a window manager.
+    QString title(qulonglong window) const;
     void click(qulonglong window, int x, int y) const;
     // Focuses the window (there is no window manager to do it) and presses
     // Return, which answers a message box with its default button.

@@ -27,7 +27,12 @@ int main(int argc, char **argv)
         fputs("usage: startup-timer PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
-    Display *display = XOpenDisplay(NULL);
+    /* A display whose last client has just left may refuse a connection
+     * for a moment while it resets: the timer's own connection is tried
+     * again, before the clock starts. */
+    Display *display = NULL;
+    for (int attempt = 0; attempt < 50 && !(display = XOpenDisplay(NULL)); ++attempt)
+        usleep(100000);
     if (!display) {
         fputs("startup-timer: no display\n", stderr);
         return 2;

@@ -43,6 +43,8 @@ public:
     // A box that is already up now shows expected (after a change inside it).
     bool boxShows(qulonglong box, const QString &expected, int timeoutMs = 5000);
     ScreenDriver &screen() { return *screen_; }
+    // The updater's main window, once start() has seen it.
+    qulonglong mainWindow() const { return mainWindow_; }
     // Windows of the updater besides its main window.
     QList<qulonglong> boxes() const;
 

@@ -32,9 +32,11 @@ bool XvfbDisplay::startOnce(int timeoutMs)
 {
     server_.setProcessChannelMode(QProcess::SeparateChannels);
     server_.setStandardErrorFile(QProcess::nullDevice());
+    // -noreset: a server that resets when its last client leaves (an xdotool
+    // call before the updater has connected) refuses the next one meanwhile.
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                           QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+                                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!server_.waitForStarted(timeoutMs))
         return false;
     QByteArray out;

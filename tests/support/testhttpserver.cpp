@@ -104,6 +104,11 @@ bool TestHttpServer::listen(quint16 port)
     return server_.listen(QHostAddress::LocalHost, port);
 }
 
+bool TestHttpServer::listen(const QHostAddress &address, quint16 port)
+{
+    return server_.listen(address, port);
+}
+
 quint16 TestHttpServer::port() const
 {
     return server_.serverPort();

@@ -79,6 +79,8 @@ public:
 
     // Listens on 127.0.0.1 at port, or at a free port when port is 0.
     bool listen(quint16 port = 0);
+    // Listens on another local address (a loopback one, in tests).
+    bool listen(const QHostAddress &address, quint16 port);
     quint16 port() const;
     QString baseAddress() const;                  // "http://127.0.0.1:<port>"
     QString address(const QString &target) const; // baseAddress() + target
