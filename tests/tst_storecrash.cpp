@@ -171,9 +171,17 @@ private slots:
         QVERIFY2(calls.size() >= 8, "the store's calls were not seen in the trace");
         QCOMPARE(nameOf(readFile(file("updater.sb"))), QStringLiteral("new"));
 
+        // Up to the image's sync (a kill as it is entered finds it unsynced)
+        // the backup must not have changed.
+        int imageSynced = 0;
+        while (imageSynced < calls.size() && calls.at(imageSynced).name != "fsync")
+            ++imageSynced;
+        QVERIFY2(imageSynced < calls.size(), "the store never synced the image");
+
         QMap<QString, int> afterKill;
         QMap<QString, int> afterError;
-        for (const Call &call : calls) {
+        for (int index = 0; index < calls.size(); ++index) {
+            const Call &call = calls.at(index);
             const QString at = QStringLiteral("%1 #%2").arg(call.name).arg(call.occurrence);
             const QString when = QStringLiteral("%1:when=%2").arg(call.name).arg(call.occurrence);
 
@@ -189,6 +197,8 @@ private slots:
                      qPrintable(at + ": updater.sb.bkp " + backup));
             if (image == "new")
                 QVERIFY2(backup == oldName, qPrintable(at + ": the backup is not the replaced image"));
+            if (index <= imageSynced)
+                QVERIFY2(backup == backupBefore, qPrintable(at + ": the backup replaced before the image was synced"));
             const bool leftover = QFile::exists(file("updater.sb.upd")) || QFile::exists(file("updater.sb.bkp.new"));
             afterKill[QStringLiteral("updater.sb %1, .bkp %2%3")
                           .arg(image, backup, leftover ? QStringLiteral(", leftovers") : QString())]++;
