@@ -18,6 +18,7 @@ class Ui_MainWindow;
 class UpdateChecker;
 class LogDownloader;
 class SleepInhibitor;
+class TransferTimeLeft;
 class QCloseEvent;
 class QThread;
 
@@ -138,6 +139,8 @@ private:
     bool flashing = false;
     bool closeQuestionOpen = false;
     SleepInhibitor *sleepInhibitor = nullptr;
+    // The time left on the transfer bar while the image is sent.
+    TransferTimeLeft *transferTimeLeft = nullptr;
 
     // Log download: one download per run, one completion box.
 

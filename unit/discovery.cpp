@@ -23,9 +23,10 @@ namespace {
 
 // Added to the not-found box when a unit was there but its node could not be
 // opened: without the udev rule only root may open a hidraw node.
-const char *const accessDeniedLine =
+const char *const accessDeniedLine = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "The unit was found, but access was denied. To allow it: "
-    "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.";
+    "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.");
 
 // Opens a unit's node. errno is read straight after the call, before
 // anything else can overwrite it: the hidraw backend leaves open()'s errno.

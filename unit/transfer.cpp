@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "logdownloader.h"
+#include "transfertimeleft.h"
 #include "transferworker.h"
 #include "ui_mainwindow.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 const char *const hidErrorText =
-    "Check the connections between PC and the unit and to try the update again.";
+    QT_TRANSLATE_NOOP("MainWindow", "Check the connections between PC and the unit and to try the update again.");
 } // namespace
 
 void MainWindow::connectTransferWorker()
@@ -29,6 +30,10 @@ void MainWindow::connectTransferWorker()
     });
     connect(transferWorker, &TransferWorker::sendingStarted, this, &MainWindow::onSendingStarted);
     connect(transferWorker, &TransferWorker::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
+    transferTimeLeft = new TransferTimeLeft(ui->progressBarTransfer, this);
+    connect(transferWorker, &TransferWorker::sendingStarted, transferTimeLeft,
+            [this] { transferTimeLeft->start(imageData.size()); });
+    connect(transferWorker, &TransferWorker::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
     connect(transferWorker, &TransferWorker::installing, this, &MainWindow::onInstalling);
     connect(transferWorker, &TransferWorker::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
     connect(transferWorker, &TransferWorker::updateFinished, this, &MainWindow::onUpdateFinished);
@@ -65,7 +70,7 @@ void MainWindow::updateDevice()
     // again; the image is kept for that.
     if (!device || !unitBusy.claim(UnitBusy::Transfer)) {
         firmwareFile.close();
-        showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
+        showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
         ui->updateDeviceButton->setEnabled(true);
         return;
     }
@@ -86,6 +91,7 @@ void MainWindow::stopTransfer()
         return;
     transferRunning = false;
     haltTransferWorker();
+    transferTimeLeft->stop();
     setFlashing(false);
     firmwareFile.close();
 }
@@ -100,13 +106,14 @@ void MainWindow::showTransferBox(bool critical, const QString &title, const QStr
 
 void MainWindow::showTransferLinesIdle()
 {
+    transferTimeLeft->stop();
     ui->progressBarTransfer->setValue(0);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer:"));
+    ui->labelTransfer->setText(tr("Transfer:"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setValue(0);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update:"));
+    ui->labelUpdate->setText(tr("Update:"));
     ui->labelUpdate->setEnabled(false);
 }
 
@@ -114,19 +121,20 @@ void MainWindow::onSendingStarted()
 {
     ui->progressBarTransfer->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    ui->labelTransfer->setText(QStringLiteral("Transfer: in progress"));
+    ui->labelTransfer->setText(tr("Transfer: in progress"));
     ui->labelTransfer->setEnabled(true);
 }
 
 void MainWindow::onInstalling()
 {
+    transferTimeLeft->stop();
     ui->progressBarTransfer->setValue(100);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer: completed"));
+    ui->labelTransfer->setText(tr("Transfer: completed"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setEnabled(true);
     ui->labelUpdate->setEnabled(true);
-    ui->labelUpdate->setText(QStringLiteral("Update: in progress. Do not power off device!"));
+    ui->labelUpdate->setText(tr("Update: in progress. Do not power off device!"));
 }
 
 void MainWindow::onUpdateFinished()
@@ -135,7 +143,7 @@ void MainWindow::onUpdateFinished()
     setFlashing(false);
     ui->progressBarUpdate->setValue(100);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update: finished"));
+    ui->labelUpdate->setText(tr("Update: finished"));
     ui->labelUpdate->setEnabled(false);
     showTransferBox(false, tr("Info"),
                     tr("Update installed correctly, please close program, and disconnect/power off your "
@@ -165,7 +173,7 @@ void MainWindow::onLinkLost()
     showTransferLinesIdle();
     ui->connect_button->setEnabled(true);
     ui->updateDeviceButton->setEnabled(true);
-    showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
+    showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
 }
 
 void MainWindow::closeUnit()

@@ -1,6 +1,8 @@
 #ifndef UPDATEPROTOCOL_H
 #define UPDATEPROTOCOL_H
 
+#include <QtGlobal>
+
 // What the updater and the update server agree on: the index path, the one
 // request header, the size limits, the watchdog and the file names beside
 // the application. Every part of the update client takes its constants from
@@ -39,14 +41,16 @@ constexpr const char *changeLogSuffix = "ChangeLog";
 // Optional: the SHA-256 of the model's image, 64 hexadecimal characters.
 constexpr const char *sha256Suffix = "Sha256";
 
-// The texts the user sees for a failed update.
-constexpr const char *connectionProblem = "Problem with internet connection";
-constexpr const char *savingProblem = "Error saving firmware to disk.";
-constexpr const char *savingAdvice =
-    "Check the HD, connections between PC and the unit and to try the update again.";
+// The texts the user sees for a failed update, in English; the window shows
+// them translated, line by line.
+constexpr const char *connectionProblem = QT_TRANSLATE_NOOP("MainWindow", "Problem with internet connection");
+constexpr const char *savingProblem = QT_TRANSLATE_NOOP("MainWindow", "Error saving firmware to disk.");
+constexpr const char *savingAdvice = QT_TRANSLATE_NOOP(
+    "MainWindow", "Check the HD, connections between PC and the unit and to try the update again.");
 // The further line of the saving problem when the image is not the one the
 // index names.
-constexpr const char *imageMismatch = "The downloaded image does not match the update server's index.";
+constexpr const char *imageMismatch =
+    QT_TRANSLATE_NOOP("MainWindow", "The downloaded image does not match the update server's index.");
 
 } // namespace UpdateProtocol
 
