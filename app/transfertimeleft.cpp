@@ -13,27 +13,33 @@ void TransferTimeLeft::start(qint64 bytes)
 {
     imageBytes = bytes;
     estimate = TransferEstimate();
-    active = true;
-    clock.start();
-    showPercentAt(0, 0);
+    started = true;
+    sending = false;
 }
 
 void TransferTimeLeft::stop()
 {
-    active = false;
+    started = false;
+    sending = false;
     bar->resetFormat();
 }
 
 void TransferTimeLeft::showPercent(int percent)
 {
-    if (active)
-        showPercentAt(percent, clock.elapsed());
+    if (!started)
+        return;
+    if (!sending) {
+        sending = true;
+        clock.start();
+    }
+    showPercentAt(percent, clock.elapsed());
 }
 
 void TransferTimeLeft::showPercentAt(int percent, qint64 elapsedMs)
 {
-    if (!active)
+    if (!started)
         return;
+    sending = true;
     // The percent is what the transfer reports; the bytes behind it are
     // known to within one percent of the image.
     estimate.add(elapsedMs, imageBytes * qBound(0, percent, 100) / 100, imageBytes);

@@ -19,15 +19,17 @@ class TransferTimeLeft : public QObject
 public:
     explicit TransferTimeLeft(QProgressBar *bar, QObject *parent = nullptr);
 
-    // The sending of an image of this many bytes starts now.
+    // An image of this many bytes is about to be sent: the clock starts with
+    // its first progress report (a unit may take seconds to get ready, which
+    // is no part of the sending's pace).
     void start(qint64 imageBytes);
     // The bar back to the percent alone; later progress is not looked at
     // until the next start().
     void stop();
-    bool isActive() const { return active; }
 
-    // The share of the image sent, in percent, at the time given in ms since
-    // start(); showPercent() takes the time from the clock.
+    // The share of the image sent, in percent. showPercentAt() is given the
+    // time in ms since the first report; showPercent() reads it from the
+    // clock.
     void showPercent(int percent);
     void showPercentAt(int percent, qint64 elapsedMs);
 
@@ -39,7 +41,8 @@ private:
     TransferEstimate estimate;
     QElapsedTimer clock;
     qint64 imageBytes = 0;
-    bool active = false;
+    bool started = false; // between start() and stop()
+    bool sending = false; // from the first report on
 };
 
 #endif // TRANSFERTIMELEFT_H

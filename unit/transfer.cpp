@@ -31,8 +31,11 @@ void MainWindow::connectTransferWorker()
     connect(transferWorker, &TransferWorker::sendingStarted, this, &MainWindow::onSendingStarted);
     connect(transferWorker, &TransferWorker::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     transferTimeLeft = new TransferTimeLeft(ui->progressBarTransfer, this);
-    connect(transferWorker, &TransferWorker::sendingStarted, transferTimeLeft,
-            [this] { transferTimeLeft->start(imageData.size()); });
+    connect(transferWorker, &TransferWorker::requestWritten, transferTimeLeft,
+            [this] {
+                if (transferRunning)
+                    transferTimeLeft->start(imageData.size());
+            });
     connect(transferWorker, &TransferWorker::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
     connect(transferWorker, &TransferWorker::installing, this, &MainWindow::onInstalling);
     connect(transferWorker, &TransferWorker::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
