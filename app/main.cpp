@@ -1,5 +1,6 @@
 #include "closesignalbridge.h"
 #include "mainwindow.h"
+#include "translations.h"
 #include "updaterversion.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     QApplication application(argc, argv);
+    // The user's language, from the locale; English where the updater does
+    // not speak it.
+    Translations translations;
     // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;

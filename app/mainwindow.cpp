@@ -67,10 +67,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->updateDeviceButton->setEnabled(false);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer:"));
+    ui->labelTransfer->setText(tr("Transfer:"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update:"));
+    ui->labelUpdate->setText(tr("Update:"));
     ui->labelUpdate->setEnabled(false);
     ui->stopDownloadingFile->hide();
     ui->downloadLogFile->hide();

@@ -14,6 +14,7 @@ class Ui_MainWindow;
 class UpdateChecker;
 class SleepInhibitor;
 class UnitThread;
+class TransferTimeLeft;
 class QCloseEvent;
 
 // The one window of the updater: a face over the unit link and the update
@@ -111,6 +112,8 @@ private:
     bool flashing = false;
     bool closeQuestionOpen = false;
     SleepInhibitor *sleepInhibitor = nullptr;
+    // The time left on the transfer bar while the image is sent.
+    TransferTimeLeft *transferTimeLeft = nullptr;
 
     // Log download: one download per run, one completion box. Between the
     // press and the end the link reports, the transfer leaves the unit alone.

@@ -37,6 +37,15 @@ bool askToUpdate(MainWindow *window, const QString &text, const QString &changeL
     }
 }
 
+// The checker reports in English; each line is shown in the user's language.
+QString translatedLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = QCoreApplication::translate("MainWindow", line.toUtf8().constData());
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
@@ -97,8 +106,9 @@ void MainWindow::onYouHaveLastVersion()
 void MainWindow::onYouHaveProblem(QString msg, QString msg2)
 {
     // An empty second line still counts: the text then ends in a line feed.
+    msg = translatedLines(msg);
     if (!msg2.isNull())
-        msg += QLatin1Char('\n') + msg2;
+        msg += QLatin1Char('\n') + translatedLines(msg2);
     QMessageBox::critical(this, tr("Error"), msg, QMessageBox::Ok);
     // Every problem of an update ends the run.
     QCoreApplication::quit();

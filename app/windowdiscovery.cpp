@@ -15,9 +15,10 @@ namespace {
 
 // Added to the not-found box when a unit was there but its node could not be
 // opened: without the udev rule only root may open a hidraw node.
-const char *const accessDeniedLine =
+const char *const accessDeniedLine = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "The unit was found, but access was denied. To allow it: "
-    "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.";
+    "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.");
 
 // The checker compares the version as text; it keeps the byte as well.
 void tellChecker(UpdateChecker *checker, quint8 version)

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "transfertimeleft.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 const char *const hidErrorText =
-    "Check the connections between PC and the unit and to try the update again.";
+    QT_TRANSLATE_NOOP("MainWindow", "Check the connections between PC and the unit and to try the update again.");
 } // namespace
 
 void MainWindow::connectTransfer()
@@ -25,6 +26,12 @@ void MainWindow::connectTransfer()
     connect(unitLink, &UnitLink::requestWritten, this, &MainWindow::onRequestWritten);
     connect(unitLink, &UnitLink::sendingStarted, this, &MainWindow::onSendingStarted);
     connect(unitLink, &UnitLink::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
+    transferTimeLeft = new TransferTimeLeft(ui->progressBarTransfer, this);
+    connect(unitLink, &UnitLink::requestWritten, transferTimeLeft, [this] {
+        if (transferRunning)
+            transferTimeLeft->start(imageData.size());
+    });
+    connect(unitLink, &UnitLink::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
     connect(unitLink, &UnitLink::installing, this, &MainWindow::onInstalling);
     connect(unitLink, &UnitLink::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::updateFinished, this, &MainWindow::onUpdateFinished);
@@ -72,7 +79,7 @@ void MainWindow::onTransferRefused(UnitLink::Refusal why)
     // After a lost link the handles are closed until Connect opens the unit
     // again; the image is kept for that.
     if (why == UnitLink::Refusal::NoUnit)
-        showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
+        showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
     ui->updateDeviceButton->setEnabled(true);
 }
 
@@ -97,6 +104,7 @@ void MainWindow::stopTransfer()
         return;
     transferRunning = false;
     haltTransfer();
+    transferTimeLeft->stop();
     setFlashing(false);
     firmwareFile.close();
 }
@@ -111,13 +119,14 @@ void MainWindow::showTransferBox(bool critical, const QString &title, const QStr
 
 void MainWindow::showTransferLinesIdle()
 {
+    transferTimeLeft->stop();
     ui->progressBarTransfer->setValue(0);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer:"));
+    ui->labelTransfer->setText(tr("Transfer:"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setValue(0);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update:"));
+    ui->labelUpdate->setText(tr("Update:"));
     ui->labelUpdate->setEnabled(false);
 }
 
@@ -125,19 +134,20 @@ void MainWindow::onSendingStarted()
 {
     ui->progressBarTransfer->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    ui->labelTransfer->setText(QStringLiteral("Transfer: in progress"));
+    ui->labelTransfer->setText(tr("Transfer: in progress"));
     ui->labelTransfer->setEnabled(true);
 }
 
 void MainWindow::onInstalling()
 {
+    transferTimeLeft->stop();
     ui->progressBarTransfer->setValue(100);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer: completed"));
+    ui->labelTransfer->setText(tr("Transfer: completed"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setEnabled(true);
     ui->labelUpdate->setEnabled(true);
-    ui->labelUpdate->setText(QStringLiteral("Update: in progress. Do not power off device!"));
+    ui->labelUpdate->setText(tr("Update: in progress. Do not power off device!"));
 }
 
 void MainWindow::onUpdateFinished()
@@ -146,7 +156,7 @@ void MainWindow::onUpdateFinished()
     setFlashing(false);
     ui->progressBarUpdate->setValue(100);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update: finished"));
+    ui->labelUpdate->setText(tr("Update: finished"));
     ui->labelUpdate->setEnabled(false);
     showTransferBox(false, tr("Info"),
                     tr("Update installed correctly, please close program, and disconnect/power off your "
@@ -175,5 +185,5 @@ void MainWindow::onLinkLost()
     showTransferLinesIdle();
     ui->connect_button->setEnabled(true);
     ui->updateDeviceButton->setEnabled(true);
-    showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
+    showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
 }

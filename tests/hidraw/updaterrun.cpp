@@ -56,6 +56,10 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     environment.insert(QStringLiteral("DISPLAY"), display_.name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    // The updater speaks the user's language; these tests read its English
+    // texts, whatever the locale of the machine that runs them.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     emulator_.setProcessEnvironment(environment);
     emulator_.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments = unitOptions;

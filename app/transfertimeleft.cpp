@@ -1,0 +1,64 @@
+#include "transfertimeleft.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+TransferTimeLeft::TransferTimeLeft(QProgressBar *bar, QObject *parent)
+    : QObject(parent)
+    , bar(bar)
+{
+}
+
+void TransferTimeLeft::start(qint64 bytes)
+{
+    imageBytes = bytes;
+    estimate = TransferEstimate();
+    started = true;
+    sending = false;
+}
+
+void TransferTimeLeft::stop()
+{
+    started = false;
+    sending = false;
+    bar->resetFormat();
+}
+
+void TransferTimeLeft::showPercent(int percent)
+{
+    if (!started)
+        return;
+    if (!sending) {
+        sending = true;
+        clock.start();
+    }
+    showPercentAt(percent, clock.elapsed());
+}
+
+void TransferTimeLeft::showPercentAt(int percent, qint64 elapsedMs)
+{
+    if (!started)
+        return;
+    sending = true;
+    // The percent is what the transfer reports; the bytes behind it are
+    // known to within one percent of the image.
+    estimate.add(elapsedMs, imageBytes * qBound(0, percent, 100) / 100, imageBytes);
+    const int seconds = estimate.secondsLeft();
+    if (seconds < 0) {
+        bar->resetFormat();
+        return;
+    }
+    // %p% is the bar's percent, %1 the time left.
+    bar->setFormat(QCoreApplication::translate("MainWindow", "%p% · %1 left").arg(clockText(seconds)));
+}
+
+QString TransferTimeLeft::clockText(int seconds)
+{
+    seconds = qMax(0, seconds);
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    const QString secondsText = QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secondsText);
+    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+}
