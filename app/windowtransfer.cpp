@@ -17,6 +17,10 @@
 namespace {
 const char *const hidErrorText =
     "Check the connections between PC and the unit and to try the update again.";
+const char *const imageMissingText = "File updater is not found.\nCheck the HD free space and try again.";
+// The reason recorded for a transfer the link did not start while the log
+// download held the unit (no box is shown for it).
+const char *const unitBusyReason = "The unit was busy with its log download.";
 } // namespace
 
 void MainWindow::connectTransfer()
@@ -53,12 +57,14 @@ void MainWindow::updateDevice()
         // would otherwise announce an update that was never sent. A press
         // while a transfer runs finds its file open and stops it.
         stopTransfer();
-        showTransferBox(true, tr("Error"), tr("File updater is not found.\nCheck the HD free space and try again."));
+        showTransferBox(true, tr("Error"), tr(imageMissingText));
         return;
     }
 
     // The link refuses a unit that is not open (transferRefused).
     transferRunning = true;
+    // Recorded and synced before the transfer request can be written.
+    beginRecord();
     QMetaObject::invokeMethod(
         unitLink, [link = unitLink, image = imageData] { link->startTransfer(image); }, Qt::QueuedConnection);
 }
@@ -69,6 +75,8 @@ void MainWindow::onTransferRefused(UnitLink::Refusal why)
         return;
     transferRunning = false;
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, why == UnitLink::Refusal::NoUnit ? QString::fromLatin1(hidErrorText)
+                                                                      : QString::fromLatin1(unitBusyReason));
     // After a lost link the handles are closed until Connect opens the unit
     // again; the image is kept for that.
     if (why == UnitLink::Refusal::NoUnit)
@@ -99,6 +107,8 @@ void MainWindow::stopTransfer()
     haltTransfer();
     setFlashing(false);
     firmwareFile.close();
+    // Only a press that finds no image halts a running transfer.
+    endRecord(HistoryOutcome::Failed, tr(imageMissingText));
 }
 
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
@@ -131,6 +141,7 @@ void MainWindow::onSendingStarted()
 
 void MainWindow::onInstalling()
 {
+    endRecord(HistoryOutcome::Sent);
     ui->progressBarTransfer->setValue(100);
     ui->progressBarTransfer->setEnabled(false);
     ui->labelTransfer->setText(QStringLiteral("Transfer: completed"));
@@ -144,6 +155,7 @@ void MainWindow::onUpdateFinished()
 {
     transferRunning = false;
     setFlashing(false);
+    endRecord(HistoryOutcome::Installed);
     ui->progressBarUpdate->setValue(100);
     ui->progressBarUpdate->setEnabled(false);
     ui->labelUpdate->setText(QStringLiteral("Update: finished"));
@@ -160,6 +172,7 @@ void MainWindow::onTransferFailed(const QString &text)
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, text);
     showTransferLinesIdle();
     ui->updateDeviceButton->setEnabled(true);
     showTransferBox(true, tr("Error"), text);
@@ -172,6 +185,7 @@ void MainWindow::onLinkLost()
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, QString::fromLatin1(hidErrorText));
     showTransferLinesIdle();
     ui->connect_button->setEnabled(true);
     ui->updateDeviceButton->setEnabled(true);
