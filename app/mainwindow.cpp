@@ -20,6 +20,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
     , updateChecker(nullptr)
     , firmwareFile(ApplicationDirectory::path() + QStringLiteral("/updater.sb"))
+    , historyKeeper(ApplicationDirectory::path())
 {
     ui->setupUi(this);
     sleepInhibitor = new SleepInhibitor(this);

@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "foundunit.h"
+#include "historykeeper.h"
 #include "logdownloader.h"
 #include "unitlink.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class Ui_MainWindow;
 class UpdateChecker;
@@ -86,6 +89,16 @@ private:
     void onTransferFailed(const QString &text);
     void onLinkLost();
 
+    // The update history (app/windowhistory.cpp). At Connect, after the
+    // connected box: what the history says of the unit; true when the user
+    // chose to send an interrupted update's image again, which readies
+    // Update Device without the online check.
+    bool answerHistory(const FoundUnit &unit);
+    // A transfer's record: begun before the link is asked to start it,
+    // ended at each of its ends.
+    void beginRecord();
+    void endRecord(HistoryOutcome outcome, const QString &reason = QString());
+
     // Shutdown: the unit thread stopped and waited for (the handles are
     // closed on it), then the checker deleted.
     void shutDown();
@@ -95,6 +108,13 @@ private:
     quint8 unitVersion = 0;
     QFile firmwareFile;
     QByteArray imageData;
+
+    HistoryKeeper historyKeeper;
+    // The unit that discovery last reported.
+    std::optional<FoundUnit> connectedUnit;
+    // The version that the image Update Device sends brings: the accepted
+    // prompt's, or an interrupted update's; none for a local file.
+    std::optional<int> imageTargetVersion;
 
     // The unit thread with the unit link on it.
     UnitThread *unitThread = nullptr;

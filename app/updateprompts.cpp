@@ -58,8 +58,13 @@ void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
                              .arg(latest / 10)
                              .arg(latest % 10);
 
-    if (askToUpdate(this, text, detailText))
+    if (askToUpdate(this, text, detailText)) {
+        // The image to come brings this version (the history's target).
+        bool isNumber = false;
+        const int target = newVersion.toInt(&isNumber, 10);
+        imageTargetVersion = isNumber ? std::optional<int>(target) : std::nullopt;
         emit needDownloadNewFirmware();
+    }
 }
 
 void MainWindow::onFirmwareDownloadStarted()
@@ -85,6 +90,8 @@ void MainWindow::onChangeUpdateFileName(QString filename)
 {
     // Only the name changes; Update Device opens the file when it runs.
     firmwareFile.setFileName(filename);
+    // A local file names no version.
+    imageTargetVersion.reset();
 }
 
 void MainWindow::onStartDownloadMainUpdate()

@@ -64,6 +64,11 @@ void MainWindow::onUnitFound(const FoundUnit &unit)
     const char *message =
         unit.halves == 2 ? UnitCatalogue::pairMessage(unit.type) : UnitCatalogue::entry(unit.type).message;
     QMessageBox::information(this, tr("Info"), tr(message));
+    connectedUnit = unit;
+    // The unit is announced, then what the history says of it; sending an
+    // interrupted update's image again needs no online check.
+    if (answerHistory(unit))
+        return;
     updateChecker->setUnitType(unit.type);
     updateChecker->checkUpdate();
 }

@@ -18,6 +18,11 @@
 namespace {
 const char *const hidErrorText =
     QT_TRANSLATE_NOOP("MainWindow", "Check the connections between PC and the unit and to try the update again.");
+const char *const imageMissingText =
+    QT_TRANSLATE_NOOP("MainWindow", "File updater is not found.\nCheck the HD free space and try again.");
+// The reason recorded for a transfer the link did not start while the log
+// download held the unit (no box is shown for it).
+const char *const unitBusyReason = "The unit was busy with its log download.";
 } // namespace
 
 void MainWindow::connectTransfer()
@@ -60,12 +65,14 @@ void MainWindow::updateDevice()
         // would otherwise announce an update that was never sent. A press
         // while a transfer runs finds its file open and stops it.
         stopTransfer();
-        showTransferBox(true, tr("Error"), tr("File updater is not found.\nCheck the HD free space and try again."));
+        showTransferBox(true, tr("Error"), tr(imageMissingText));
         return;
     }
 
     // The link refuses a unit that is not open (transferRefused).
     transferRunning = true;
+    // Recorded and synced before the transfer request can be written.
+    beginRecord();
     QMetaObject::invokeMethod(
         unitLink, [link = unitLink, image = imageData] { link->startTransfer(image); }, Qt::QueuedConnection);
 }
@@ -76,6 +83,8 @@ void MainWindow::onTransferRefused(UnitLink::Refusal why)
         return;
     transferRunning = false;
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, why == UnitLink::Refusal::NoUnit ? QString::fromLatin1(hidErrorText)
+                                                                      : QString::fromLatin1(unitBusyReason));
     // After a lost link the handles are closed until Connect opens the unit
     // again; the image is kept for that.
     if (why == UnitLink::Refusal::NoUnit)
@@ -107,6 +116,8 @@ void MainWindow::stopTransfer()
     transferTimeLeft->stop();
     setFlashing(false);
     firmwareFile.close();
+    // Only a press that finds no image halts a running transfer.
+    endRecord(HistoryOutcome::Failed, tr(imageMissingText));
 }
 
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
@@ -141,6 +152,7 @@ void MainWindow::onSendingStarted()
 void MainWindow::onInstalling()
 {
     transferTimeLeft->stop();
+    endRecord(HistoryOutcome::Sent);
     ui->progressBarTransfer->setValue(100);
     ui->progressBarTransfer->setEnabled(false);
     ui->labelTransfer->setText(tr("Transfer: completed"));
@@ -154,6 +166,7 @@ void MainWindow::onUpdateFinished()
 {
     transferRunning = false;
     setFlashing(false);
+    endRecord(HistoryOutcome::Installed);
     ui->progressBarUpdate->setValue(100);
     ui->progressBarUpdate->setEnabled(false);
     ui->labelUpdate->setText(tr("Update: finished"));
@@ -170,6 +183,7 @@ void MainWindow::onTransferFailed(const QString &text)
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, text);
     showTransferLinesIdle();
     ui->updateDeviceButton->setEnabled(true);
     showTransferBox(true, tr("Error"), text);
@@ -182,6 +196,7 @@ void MainWindow::onLinkLost()
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, QString::fromLatin1(hidErrorText));
     showTransferLinesIdle();
     ui->connect_button->setEnabled(true);
     ui->updateDeviceButton->setEnabled(true);

@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QUrl>
 
@@ -92,6 +94,17 @@ bool writeFile(const QString &name, const QByteArray &data)
     QFile file(name);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
+
+// The lines of the update history, one JSON object each.
+QList<QJsonObject> historyLines(const UpdaterRun &run)
+{
+    QList<QJsonObject> lines;
+    for (const QByteArray &line : readFile(run.appFile(QStringLiteral("history.jsonl"))).split('\n')) {
+        if (!line.isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
+}
 } // namespace
 
 class E2eUpdater : public QObject
@@ -106,6 +119,8 @@ private slots:
     void productNotWhitelisted();
     void halfListedTwice();
     void windowTitle();
+    void checkedAtNextConnect_data();
+    void checkedAtNextConnect();
 };
 
 void E2eUpdater::onlineUpdate_data()
@@ -277,6 +292,89 @@ void E2eUpdater::windowTitle()
     QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8")}), qPrintable(run.failure()));
     QCOMPARE(run.screen().title(run.mainWindow()), QStringLiteral("Quilmo updater v. 11"));
     run.stop();
+}
+
+void E2eUpdater::checkedAtNextConnect_data()
+{
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<QString>("historyBox");
+    QTest::addColumn<QString>("thenShown");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("the unit reports the new version")
+        << 24 << QStringLiteral("The update to 2.4 has taken: the unit reports 2.4.")
+        << QStringLiteral("Your unit has the latest software") << QStringLiteral("taken");
+    QTest::newRow("the unit still reports the old version")
+        << 23 << QStringLiteral("The update to 2.4 has not taken: the unit still reports 2.3. Update it again.")
+        << QStringLiteral("Your unit current version: 2.3 Latest version: 2.4") << QStringLiteral("not-taken");
+}
+
+void E2eUpdater::checkedAtNextConnect()
+{
+    // A whole update, then a second run of the updater in the same folder
+    // with the unit reporting the version it has now.
+    QFETCH(int, reported);
+    QFETCH(QString, historyBox);
+    QFETCH(QString, thenShown);
+    QFETCH(QString, result);
+
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray base = buildServer().base;
+    const QByteArray image = sampleImage(6007, 3);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    server.serve(indexPath, TestHttpServer::ok("MainVer=11\nMacMainBin=" + base + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin="
+                                               + base + "/fw/image.sb\nZR8ChangeLog=" + base + "/fw/log.txt\n"));
+    server.serve("/fw/log.txt", TestHttpServer::ok(changeLog.toUtf8()));
+    server.serve("/fw/image.sb", TestHttpServer::ok(image));
+
+    UpdaterRun run;
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--version"),
+                        QStringLiteral("23")}),
+             qPrintable(run.failure()));
+    run.clickConnect();
+    qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(QStringLiteral("Your unit current version: 2.3 Latest version: 2.4"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box); // Yes
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(run.appFile(QStringLiteral("updater.sb"))), image, 15000);
+    run.clickUpdateDevice();
+    box = run.waitForBox(QStringLiteral("Update installed correctly"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    QCOMPARE(run.waitForExit(), 0);
+
+    QList<QJsonObject> lines = historyLines(run);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0).value(QStringLiteral("serial")).toString(), QStringLiteral("QLM1000"));
+    QCOMPARE(lines.at(0).value(QStringLiteral("targetVersion")).toInt(), 24);
+    QCOMPARE(lines.at(2).value(QStringLiteral("outcome")).toString(), QStringLiteral("installed"));
+
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--version"),
+                        QString::number(reported)}),
+             qPrintable(run.failure()));
+    run.clickConnect();
+    box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(historyBox);
+    QVERIFY2(box, qPrintable(run.failure()));
+    QCOMPARE(run.screen().title(box), reported >= 24 ? QStringLiteral("Info") : QStringLiteral("Warning"));
+    run.screen().pressReturn(box);
+    // Then the usual flow: the online check.
+    box = run.waitForBox(thenShown);
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.stop();
+
+    lines = historyLines(run);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(3).value(QStringLiteral("kind")).toString(), QStringLiteral("checked"));
+    QCOMPARE(lines.at(3).value(QStringLiteral("id")), lines.at(0).value(QStringLiteral("id")));
+    QCOMPARE(lines.at(3).value(QStringLiteral("result")).toString(), result);
+    QCOMPARE(lines.at(3).value(QStringLiteral("reported")).toInt(), reported);
+    QCOMPARE(server.requestsFor(indexPath).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(E2eUpdater)

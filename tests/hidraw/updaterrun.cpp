@@ -41,16 +41,23 @@ UpdaterRun::~UpdaterRun()
 
 bool UpdaterRun::start(const QStringList &unitOptions)
 {
+    // A second run starts the same copy on the same display, once the first
+    // has ended.
+    stop();
+    updaterPid_ = 0;
+    mainWindow_ = 0;
     const QString binary = appFile(QStringLiteral("quilmo-updater"));
-    if (!app_.isValid() || !QFile::copy(QStringLiteral(QUILMO_UPDATER_BINARY), binary)) {
-        failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
-        return false;
+    if (!screen_) {
+        if (!app_.isValid() || !QFile::copy(QStringLiteral(QUILMO_UPDATER_BINARY), binary)) {
+            failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
+            return false;
+        }
+        if (!display_.start()) {
+            failure_ = QStringLiteral("Xvfb did not start");
+            return false;
+        }
+        screen_ = std::make_unique<ScreenDriver>(display_.name());
     }
-    if (!display_.start()) {
-        failure_ = QStringLiteral("Xvfb did not start");
-        return false;
-    }
-    screen_ = std::make_unique<ScreenDriver>(display_.name());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_.name());

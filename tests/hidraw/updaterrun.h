@@ -30,7 +30,8 @@ public:
     const QString &failure() const { return failure_; }
 
     // Starts the updater under `quilmo-hidraw-unit <unitOptions>` and waits
-    // for its window to show its form.
+    // for its window to show its form. Called again, it runs the updater
+    // anew in the same application folder (a run still going is stopped).
     bool start(const QStringList &unitOptions);
 
     void clickConnect();
