@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTest>
@@ -212,13 +213,9 @@ private slots:
         QTest::newRow("newer firmware") << none << none << int(ZR8) << "23" << "firmware";
         QTest::newRow("same version") << none << QByteArray("ZR8Ver=23\n") << int(ZR8) << "23" << "latest";
         QTest::newRow("older version") << none << QByteArray("ZR8Ver=9\n") << int(ZR8) << "23" << "latest";
-        QTest::newRow("23.5 is newer") << none << QByteArray("ZR8Ver=23.5\n") << int(ZR8) << "23" << "firmware";
         QTest::newRow("023 equals 23") << none << QByteArray("ZR8Ver=023\n") << int(ZR8) << "23" << "latest";
         QTest::newRow("unread unit version") << none << QByteArray("ZR8Ver=1\n") << int(ZR8) << "" << "firmware";
-        QTest::newRow("not a number") << none << QByteArray("ZR8Ver=nan\n") << int(ZR8) << "23" << "latest";
         QTest::newRow("updater first") << none << QByteArray("MainVer=12\n") << int(ZR8) << "23" << "updater";
-        QTest::newRow("updater 11.9 reads as 0") << none << QByteArray("MainVer=11.9\n") << int(ZR8) << "23" << "firmware";
-        QTest::newRow("updater as text") << none << QByteArray("MainVer=twelve\n") << int(ZR8) << "23" << "firmware";
         QTest::newRow("last entry wins") << none << QByteArray("ZR8Ver=23\nZR8Ver=30\n") << int(ZR8) << "23" << "firmware";
         QTest::newRow("value keeps equals signs")
             << none << QByteArray("ZR8Ver=24=1\n") << int(ZR8) << "23" << "latest";
@@ -290,6 +287,63 @@ private slots:
         QVERIFY(!f.probe.watchdogActive());
         // Whatever the outcome, no reply is left behind.
         QTRY_VERIFY(f.probe.manager()->findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    void versionValues_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        // The version announced ("ZR8Ver": the firmware's, "MainVer": the
+        // updater's), or empty when the value offers nothing.
+        QTest::addColumn<QString>("shown");
+        for (const QByteArray &key : {QByteArray("ZR8Ver"), QByteArray("MainVer")}) {
+            for (const char *value : {"99999999999999999999", "inf", "nan", "-1", "256", "2.5", "23.5", "1e2",
+                                      "+24", " 24", "24 ", "twelve", "24=1"})
+                QTest::newRow(key + "=" + value) << key << QByteArray(value) << QString();
+        }
+        QTest::newRow("ZR8Ver=255") << QByteArray("ZR8Ver") << QByteArray("255") << "255";
+        QTest::newRow("ZR8Ver=024 shown as 24") << QByteArray("ZR8Ver") << QByteArray("024") << "24";
+        QTest::newRow("MainVer=012 shown as 12") << QByteArray("MainVer") << QByteArray("012") << "12";
+    }
+
+    // A version the unit (or the updater) cannot hold offers nothing for its
+    // key, says so in one diagnostic line and is never downloaded: an
+    // unusable MainVer leaves the firmware's offer, an unusable model
+    // version leaves the unit at its latest.
+    void versionValues()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, shown);
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index(key + "=" + value + "\n")));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/logs/main.txt", TestHttpServer::ok("main fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::ok("image"));
+        if (shown.isEmpty())
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unusable version in the index: %1=%2 \\(")
+                                                                       .arg(QString(key), QRegularExpression::escape(value))));
+        RUN_CHECK(f);
+        QCOMPARE(f.outcomes(), 1);
+        QCOMPARE(f.problems.count(), 0);
+        const bool updater = key == "MainVer";
+        if (!shown.isEmpty()) {
+            QSignalSpy &announced = updater ? f.newUpdater : f.newFirmware;
+            QCOMPARE(announced.count(), 1);
+            QCOMPARE(announced.first().at(0).toString(), shown);
+            return;
+        }
+        if (updater) {
+            // The firmware's offer of the index stands.
+            QCOMPARE(f.newFirmware.count(), 1);
+            QCOMPARE(f.newFirmware.first().at(0).toString(), QStringLiteral("24"));
+            QVERIFY(f.server.requestsFor("/logs/main.txt").isEmpty());
+            return;
+        }
+        QCOMPARE(f.lastVersion.count(), 1);
+        f.checker.onNeedDownloadNewFirmware();
+        QCOMPARE(f.server.requests().size(), 1);
+        QVERIFY(!QFile::exists(f.dir.file("updater.sb")));
     }
 
     void indexSizeGuard_data()

@@ -286,13 +286,32 @@ void UpdateChecker::decide(const QByteArray &body)
         return;
     }
 
-    // A newer updater comes first; the unit's firmware waits for it.
-    if (VersionIndex::isNewerUpdater(mainVersion, UpdaterVersion::number))
+    // A newer updater comes first; the unit's firmware waits for it. A
+    // version the unit (or the updater) cannot hold offers nothing; the
+    // prompt shows the number as it was read ("024" as 24).
+    const std::optional<int> updater = usableVersion(QLatin1String(mainVersionKey), mainVersion);
+    if (updater && *updater > UpdaterVersion::number) {
+        mainVersion = QString::number(*updater);
         downloadMainChangeLog();
-    else if (VersionIndex::isNewerFirmware(firmwareVersion, curVersionText) && signedIndexVouchesForImage(model))
+        return;
+    }
+    const std::optional<int> firmware = usableVersion(model + QLatin1String(versionSuffix), firmwareVersion);
+    // A unit whose version could not be read stands at 0.
+    const int unit = VersionIndex::parseVersion(curVersionText).value_or(0);
+    if (firmware && *firmware > unit && signedIndexVouchesForImage(model)) {
+        firmwareVersion = QString::number(*firmware);
         downloadChangeLog();
-    else
-        emit youHaveLastVersion();
+        return;
+    }
+    emit youHaveLastVersion();
+}
+
+std::optional<int> UpdateChecker::usableVersion(const QString &key, const QString &value)
+{
+    const std::optional<int> version = VersionIndex::parseVersion(value);
+    if (!version)
+        qErrnoWarning(unusableVersionDiagnostic, qPrintable(key), qPrintable(value));
+    return version;
 }
 
 bool UpdateChecker::signedIndexVouchesForImage(const QString &model) const

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class ImageStore;
 class QAuthenticator;
@@ -89,6 +90,8 @@ private:
     // False (and said so) when a build with index keys is offered an image
     // the index names no digest for.
     bool signedIndexVouchesForImage(const QString &model) const;
+    // The index's version under key, or none (and one diagnostic line).
+    static std::optional<int> usableVersion(const QString &key, const QString &value);
     void onChangeLog(bool mainChangeLog, const QByteArray &body);
     void onChangeLogFailed(bool mainChangeLog, ServerRequest::Failure failure, const QString &reason);
     void onImage();
