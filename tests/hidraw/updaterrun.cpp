@@ -32,7 +32,10 @@ qint64 childOf(qint64 pid)
 }
 } // namespace
 
-UpdaterRun::UpdaterRun() = default;
+UpdaterRun::UpdaterRun(const QString &binary)
+    : binary_(binary.isEmpty() ? QStringLiteral(QUILMO_UPDATER_BINARY) : binary)
+{
+}
 
 UpdaterRun::~UpdaterRun()
 {
@@ -42,7 +45,7 @@ UpdaterRun::~UpdaterRun()
 bool UpdaterRun::start(const QStringList &unitOptions)
 {
     const QString binary = appFile(QStringLiteral("quilmo-updater"));
-    if (!app_.isValid() || !QFile::copy(QStringLiteral(QUILMO_UPDATER_BINARY), binary)) {
+    if (!app_.isValid() || !QFile::copy(binary_, binary)) {
         failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
         return false;
     }

@@ -5,12 +5,26 @@
 #include <QProcess>
 
 MinisignSigner::MinisignSigner()
+    : secretKey(dir.filePath(QStringLiteral("test.key")))
+    , publicKey(dir.filePath(QStringLiteral("test.pub")))
 {
-    if (!dir.isValid()
-        || !run({QStringLiteral("-G"), QStringLiteral("-W"), QStringLiteral("-p"), publicKeyPath(),
-                 QStringLiteral("-s"), secretKeyPath()}))
-        return;
-    QFile pub(publicKeyPath());
+    if (dir.isValid()
+        && run({QStringLiteral("-G"), QStringLiteral("-W"), QStringLiteral("-p"), publicKey, QStringLiteral("-s"),
+                secretKey}))
+        readPublicLine();
+}
+
+MinisignSigner::MinisignSigner(const QString &secretKeyFile, const QString &publicKeyFile)
+    : secretKey(secretKeyFile)
+    , publicKey(publicKeyFile)
+{
+    if (dir.isValid())
+        readPublicLine();
+}
+
+void MinisignSigner::readPublicLine()
+{
+    QFile pub(publicKey);
     if (pub.open(QIODevice::ReadOnly))
         publicLine = pub.readAll().split('\n').value(1).trimmed();
 }

@@ -14,12 +14,14 @@ class MinisignSigner
 public:
     // Makes a key pair without a password in a temporary folder of its own.
     MinisignSigner();
+    // Signs with a key pair that exists already (minisign -G -W made it).
+    MinisignSigner(const QString &secretKeyFile, const QString &publicKeyFile);
 
     bool isValid() const { return !publicLine.isEmpty(); }
     // The base64 line of the key's "minisign.pub".
     QByteArray publicKeyLine() const { return publicLine; }
-    QString publicKeyPath() const { return dir.filePath(QStringLiteral("test.pub")); }
-    QString secretKeyPath() const { return dir.filePath(QStringLiteral("test.key")); }
+    QString publicKeyPath() const { return publicKey; }
+    QString secretKeyPath() const { return secretKey; }
 
     // The ".minisig" file minisign writes for `bytes` saved under fileName:
     // prehashed ("ED") or legacy ("Ed"), with minisign's own trusted comment
@@ -32,7 +34,11 @@ public:
     static bool run(const QStringList &arguments);
 
 private:
+    void readPublicLine();
+
     QTemporaryDir dir;
+    QString secretKey;
+    QString publicKey;
     QByteArray publicLine;
     int signatures = 0;
 };
