@@ -191,6 +191,7 @@ bool UpdateChecker::reportCommonFailure(ServerRequest::Failure failure)
 
 void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
 {
+    rawIndex.clear();
     if (reportCommonFailure(failure))
         return;
     qErrnoWarning("Error by download info file");
