@@ -4,6 +4,7 @@
 // build was configured with (when that is a loopback address), and every box
 // checked by the text it shows.
 
+#include "minisignsigner.h"
 #include "testhttpserver.h"
 #include "updaterrun.h"
 
@@ -121,6 +122,13 @@ private slots:
     void windowTitle();
     void checkedAtNextConnect_data();
     void checkedAtNextConnect();
+    void signedUpdate();
+    void tamperedIndex();
+
+private:
+    // The index of a whole ZR8 update from 2.3 to 2.4, its image named by
+    // its digest.
+    static QByteArray signedIndexFor(const QByteArray &image);
 };
 
 void E2eUpdater::onlineUpdate_data()
@@ -375,6 +383,101 @@ void E2eUpdater::checkedAtNextConnect()
     QCOMPARE(lines.at(3).value(QStringLiteral("result")).toString(), result);
     QCOMPARE(lines.at(3).value(QStringLiteral("reported")).toInt(), reported);
     QCOMPARE(server.requestsFor(indexPath).size(), 2);
+}
+
+QByteArray E2eUpdater::signedIndexFor(const QByteArray &image)
+{
+    const QByteArray base = buildServer().base;
+    return "MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin="
+           + base + "/fw/image.sb\nZR8ChangeLog=" + base + "/fw/log.txt\nZR8Sha256="
+           + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n";
+}
+
+void E2eUpdater::signedUpdate()
+{
+    // The updater built with the test key: the index is used once its
+    // signature holds, and its signing time is kept beside the program.
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    MinisignSigner publisher(QStringLiteral(QUILMO_TEST_INDEX_KEY), QStringLiteral(QUILMO_TEST_INDEX_PUBLIC_KEY));
+    QVERIFY(publisher.isValid());
+    const QByteArray image = sampleImage(6007, 3);
+    const QByteArray index = signedIndexFor(image);
+    const QByteArray signature =
+        publisher.sign(index, QStringLiteral("versions.txt"), false,
+                       QStringLiteral("timestamp:1700000000\tfile:versions.txt\thashed"));
+    QVERIFY(!signature.isEmpty());
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    server.serve(indexPath, TestHttpServer::ok(index));
+    server.serve(indexPath + ".minisig", TestHttpServer::ok(signature));
+    server.serve("/fw/log.txt", TestHttpServer::ok(changeLog.toUtf8()));
+    server.serve("/fw/image.sb", TestHttpServer::inChunks(image, 1024, 5));
+
+    UpdaterRun run(QStringLiteral(QUILMO_SIGNED_UPDATER_BINARY));
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--version"),
+                        QStringLiteral("23")}),
+             qPrintable(run.failure()));
+    run.clickConnect();
+    qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(
+        QStringLiteral("Your unit current version: 2.3 Latest version: 2.4 Would you like to update to latest version?"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box); // Yes
+
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(run.appFile(QStringLiteral("updater.sb"))), image, 15000);
+    run.clickUpdateDevice();
+    box = run.waitForBox(QStringLiteral("Update installed correctly"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    QCOMPARE(run.waitForExit(), 0);
+
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(readFile(run.appFile(QStringLiteral("index-time"))), QByteArray("1700000000\n"));
+    QCOMPARE(server.requestsFor(indexPath + ".minisig").size(), 1);
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+}
+
+void E2eUpdater::tamperedIndex()
+{
+    // One byte of the signed index changed on the way: the signed updater
+    // says so, fetches nothing more and leaves its folder as it was.
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    MinisignSigner publisher(QStringLiteral(QUILMO_TEST_INDEX_KEY), QStringLiteral(QUILMO_TEST_INDEX_PUBLIC_KEY));
+    QVERIFY(publisher.isValid());
+    const QByteArray image = sampleImage(6007, 4);
+    const QByteArray index = signedIndexFor(image);
+    const QByteArray signature = publisher.sign(index);
+    QVERIFY(!signature.isEmpty());
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    server.serve(indexPath, TestHttpServer::ok(QByteArray(index).replace("ZR8Ver=24", "ZR8Ver=25")));
+    server.serve(indexPath + ".minisig", TestHttpServer::ok(signature));
+    server.serve("/fw/log.txt", TestHttpServer::ok(changeLog.toUtf8()));
+    server.serve("/fw/image.sb", TestHttpServer::ok(image));
+
+    UpdaterRun run(QStringLiteral(QUILMO_SIGNED_UPDATER_BINARY));
+    const QByteArray previous = sampleImage(1234, 5);
+    QVERIFY(writeFile(run.appFile(QStringLiteral("updater.sb")), previous));
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8")}), qPrintable(run.failure()));
+    run.clickConnect();
+    qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(QStringLiteral(
+        "Problem with internet connection The update server's index is not signed by the updater's publisher."));
+    QVERIFY2(box, qPrintable(run.failure()));
+    QCOMPARE(run.boxes().size(), 1);
+    run.screen().pressReturn(box);
+    QCOMPARE(run.waitForExit(), 0);
+
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requestsFor(indexPath + ".minisig").size(), 1);
+    QCOMPARE(readFile(run.appFile(QStringLiteral("updater.sb"))), previous);
+    QVERIFY(!QFile::exists(run.appFile(QStringLiteral("updater.sb.bkp"))));
+    QVERIFY(!QFile::exists(run.appFile(QStringLiteral("index-time"))));
+    QCOMPARE(run.unitRecord(0).value(QStringLiteral("requests")), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(E2eUpdater)

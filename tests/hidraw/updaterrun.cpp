@@ -32,7 +32,10 @@ qint64 childOf(qint64 pid)
 }
 } // namespace
 
-UpdaterRun::UpdaterRun() = default;
+UpdaterRun::UpdaterRun(const QString &binary)
+    : binary_(binary.isEmpty() ? QStringLiteral(QUILMO_UPDATER_BINARY) : binary)
+{
+}
 
 UpdaterRun::~UpdaterRun()
 {
@@ -48,7 +51,7 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     mainWindow_ = 0;
     const QString binary = appFile(QStringLiteral("quilmo-updater"));
     if (!screen_) {
-        if (!app_.isValid() || !QFile::copy(QStringLiteral(QUILMO_UPDATER_BINARY), binary)) {
+        if (!app_.isValid() || !QFile::copy(binary_, binary)) {
             failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
             return false;
         }

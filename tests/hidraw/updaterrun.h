@@ -22,7 +22,8 @@
 class UpdaterRun
 {
 public:
-    UpdaterRun();
+    // binary: the program to run; the shipped quilmo-updater when empty.
+    explicit UpdaterRun(const QString &binary = QString());
     ~UpdaterRun();
 
     QString appDir() const { return app_.path(); }
@@ -61,6 +62,7 @@ public:
     QByteArray unitImage(int node) const;
 
 private:
+    QString binary_;
     QTemporaryDir app_;
     QTemporaryDir record_;
     QTemporaryDir runtime_; // the updater's XDG_RUNTIME_DIR
