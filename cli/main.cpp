@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The questions, notices and the core's failure texts in the user's
+    // language, as in the window; options and help stay as typed.
+    const Translations translations;
     QFile out, err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);

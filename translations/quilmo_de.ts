@@ -289,5 +289,62 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>Die heruntergeladene Firmware-Datei passt nicht zum Index des Update-Servers.</translation>
     </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Die Aktualisierung auf %1 hat gegriffen: Der Controller meldet %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Die Aktualisierung auf %1 hat nicht gegriffen: Der Controller meldet weiterhin %2. Aktualisieren Sie ihn erneut.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Die letzte Aktualisierung dieses %1 auf %2 wurde nicht abgeschlossen. Die Firmware jetzt erneut senden?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Die letzte Aktualisierung dieses %1 aus einer lokalen Datei wurde nicht abgeschlossen. Die Firmware jetzt erneut senden?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Der Index des Update-Servers ist nicht vom Herausgeber des Updaters signiert.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Der Update-Server hat einen älteren Index angeboten als einen, den dieser Updater bereits erhalten hat.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Der Index des Update-Servers ist abgelaufen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Eine Firmware-Aktualisierung läuft; sie wird zuerst abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>%1 von %2 auf %3 aktualisieren? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>%3 auf %1 (%2) aufspielen? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nichts aufgespielt: Es gibt kein Terminal für die Frage; --yes beantwortet sie mit Ja.</translation>
+    </message>
 </context>
 </TS>
