@@ -51,7 +51,7 @@ void MainWindow::onUnitNotFound(bool accessDenied)
     QString text = tr("Device is not found.\nPlease connect.");
     if (accessDenied)
         text += QLatin1Char('\n') + tr(accessDeniedLine);
-    QMessageBox::critical(this, tr("Error"), text);
+    showErrorBox(tr("Error"), text);
 }
 
 void MainWindow::onUnitFound(const FoundUnit &unit)

@@ -112,7 +112,7 @@ void MainWindow::stopTransfer()
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
 {
     if (critical)
-        QMessageBox::critical(this, title, text);
+        showErrorBox(title, text);
     else
         QMessageBox::information(this, title, text);
 }

@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "runreport.h"
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A report of its own, beside the window's ("quilmo-cli-<start>.txt").
+    const RunReport report(QStringLiteral("quilmo-cli"));
     QCoreApplication app(argc, argv);
     // The questions, notices and the core's failure texts in the user's
     // language, as in the window; options and help stay as typed.

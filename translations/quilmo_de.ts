@@ -317,6 +317,10 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>The update server&apos;s index has expired.</source>
         <translation>Der Index des Update-Servers ist abgelaufen.</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Ein Bericht über diesen Programmlauf liegt in %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

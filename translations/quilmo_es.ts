@@ -317,6 +317,10 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <source>The update server&apos;s index has expired.</source>
         <translation>El índice del servidor de actualizaciones ha caducado.</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Hay un informe de esta ejecución en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -317,6 +317,10 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <source>The update server&apos;s index has expired.</source>
         <translation>L&apos;index du serveur de mise à jour a expiré.</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Un rapport de cette exécution se trouve dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

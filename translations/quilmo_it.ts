@@ -317,6 +317,10 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <source>The update server&apos;s index has expired.</source>
         <translation>L&apos;indice del server di aggiornamento è scaduto.</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Un rapporto di questa esecuzione si trova in %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -317,6 +317,10 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <source>The update server&apos;s index has expired.</source>
         <translation>更新サーバーのインデックスは有効期限が切れています。</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>今回の実行のレポートは %1 にあります。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -317,6 +317,10 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <source>The update server&apos;s index has expired.</source>
         <translation>Indeks serwera aktualizacji wygasł.</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Raport z tego uruchomienia znajduje się w %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

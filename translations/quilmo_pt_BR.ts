@@ -317,6 +317,10 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <source>The update server&apos;s index has expired.</source>
         <translation>O índice do servidor de atualização expirou.</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Há um relatório desta execução em %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -317,6 +317,10 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The update server&apos;s index has expired.</source>
         <translation>Срок действия индекса сервера обновлений истёк.</translation>
     </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Отчёт об этом запуске находится в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

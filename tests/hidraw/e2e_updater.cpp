@@ -8,6 +8,7 @@
 #include "updaterrun.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QTest>
@@ -235,8 +236,13 @@ void E2eUpdater::productNotWhitelisted()
                         QStringLiteral("ZR8 MK2")}),
              qPrintable(run.failure()));
     run.clickConnect();
-    const qulonglong box = run.waitForBox(QStringLiteral("Device is not found. Please connect."));
+    // The error box names the run's report, which is there.
+    const qulonglong box =
+        run.waitForBox(QStringLiteral("Device is not found. Please connect. A report of this run is in"));
     QVERIFY2(box, qPrintable(run.failure()));
+    const QStringList reports =
+        QDir(run.reportFolder()).entryList({QStringLiteral("quilmo-updater-*.txt")}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
     run.screen().pressReturn(box);
     // Connect stays available and nothing else happens: the updater waits.
     QTRY_VERIFY(run.boxes().isEmpty());
