@@ -132,10 +132,6 @@ Aktualisieren Sie danach den Controller erneut.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, führen Sie sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ aus und schließen Sie den Controller neu an.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Das Gerät wurde nicht gefunden.
@@ -320,6 +316,18 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Ein Bericht über diesen Programmlauf liegt in %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Die udev-Regel, die ihn erlaubt, ist installiert und gilt ab dem nächsten Anschließen: Ziehen Sie den Controller ab und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, führen Sie sudo cp %1 /etc/udev/rules.d/ aus und schließen Sie den Controller neu an.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
 </context>
 <context>

@@ -132,10 +132,6 @@ Después vuelva a actualizar el controlador.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, ejecute sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ y vuelva a conectar el controlador.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>No se encontró el dispositivo.
@@ -320,6 +316,18 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Hay un informe de esta ejecución en %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. La regla de udev que lo permite está instalada y se aplica a partir de la próxima conexión: desconecte el controlador y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, ejecute sudo cp %1 /etc/udev/rules.d/ y vuelva a conectar el controlador.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
 </context>
 <context>

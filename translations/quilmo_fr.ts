@@ -132,10 +132,6 @@ Puis relancez la mise à jour du contrôleur.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, exécutez sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ puis rebranchez le contrôleur.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Appareil introuvable.
@@ -320,6 +316,18 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Un rapport de cette exécution se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. La règle udev qui l&apos;autorise est installée et s&apos;applique au prochain branchement&#xa0;: débranchez le contrôleur et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, exécutez sudo cp %1 /etc/udev/rules.d/ puis rebranchez le contrôleur.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
 </context>
 <context>

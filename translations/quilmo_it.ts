@@ -132,10 +132,6 @@ Quindi riprovare ad aggiornare il controller.</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, eseguire sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ e ricollegare il controller.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Dispositivo non trovato.
@@ -320,6 +316,18 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Un rapporto di questa esecuzione si trova in %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. La regola udev che lo consente è installata e vale dal prossimo collegamento: scollegare il controller e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, eseguire sudo cp %1 /etc/udev/rules.d/ e ricollegare il controller.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
 </context>
 <context>

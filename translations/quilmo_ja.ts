@@ -132,10 +132,6 @@ Try again update unit.</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ を実行し、コントローラーを接続し直してください。</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>デバイスが見つかりません。
@@ -320,6 +316,18 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     <message>
         <source>A report of this run is in %1.</source>
         <translation>今回の実行のレポートは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。アクセスを許可する udev ルールはインストール済みで、次に接続したときから有効になります。コントローラーを抜いて、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには sudo cp %1 /etc/udev/rules.d/ を実行し、コントローラーを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
 </context>
 <context>

@@ -132,10 +132,6 @@ Następnie ponów aktualizację kontrolera.</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, wykonaj sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ i podłącz kontroler ponownie.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Nie znaleziono urządzenia.
@@ -320,6 +316,18 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Raport z tego uruchomienia znajduje się w %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Reguła udev, która na niego zezwala, jest zainstalowana i działa od następnego podłączenia: odłącz kontroler i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, wykonaj sudo cp %1 /etc/udev/rules.d/ i podłącz kontroler ponownie.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
 </context>
 <context>

@@ -132,10 +132,6 @@ Depois atualize o controlador novamente.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, execute sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ e reconecte o controlador.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Dispositivo não encontrado.
@@ -320,6 +316,18 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Há um relatório desta execução em %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. A regra do udev que o permite está instalada e vale a partir da próxima conexão: desconecte o controlador e conecte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, execute sudo cp %1 /etc/udev/rules.d/ e reconecte o controlador.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
 </context>
 <context>

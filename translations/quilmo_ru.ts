@@ -132,10 +132,6 @@ Try again update unit.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, выполните sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ и переподключите контроллер.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Устройство не найдено.
@@ -320,6 +316,18 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Отчёт об этом запуске находится в %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Правило udev, которое разрешает доступ, установлено и действует со следующего подключения: отключите контроллер и подключите его снова.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, выполните sudo cp %1 /etc/udev/rules.d/ и переподключите контроллер.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
 </context>
 <context>

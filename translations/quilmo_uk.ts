@@ -132,10 +132,6 @@ Try again update unit.</source>
         <translation>Помилка</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, виконайте sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ і під&apos;єднайте контролер знову.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Пристрій не знайдено.
@@ -320,6 +316,18 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>A report of this run is in %1.</source>
         <translation>Звіт про цей запуск міститься в %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Правило udev, яке дозволяє доступ, встановлено, і воно діє з наступного під&apos;єднання: від&apos;єднайте контролер і під&apos;єднайте його знову.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, виконайте sudo cp %1 /etc/udev/rules.d/ і під&apos;єднайте контролер знову.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
 </context>
 <context>
