@@ -32,6 +32,7 @@ void MainWindow::connectTransfer()
             transferTimeLeft->start(imageData.size());
     });
     connect(unitLink, &UnitLink::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
+    connect(unitLink, &UnitLink::sendingBytes, transferTimeLeft, &TransferTimeLeft::showBytes);
     connect(unitLink, &UnitLink::installing, this, &MainWindow::onInstalling);
     connect(unitLink, &UnitLink::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::updateFinished, this, &MainWindow::onUpdateFinished);
