@@ -315,7 +315,7 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     </message>
     <message>
         <source>A report of this run is in %1.</source>
-        <translation>Ein Bericht über diesen Programmlauf liegt in %1.</translation>
+        <translation>Einen Bericht über diesen Programmlauf finden Sie unter %1.</translation>
     </message>
     <message>
         <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
