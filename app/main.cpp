@@ -1,5 +1,6 @@
 #include "closesignalbridge.h"
 #include "mainwindow.h"
+#include "runreport.h"
 #include "translations.h"
 #include "updaterversion.h"
 
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Every diagnostic of this run, from the first on, also into a report
+    // for the user to send.
+    const RunReport report(QStringLiteral("quilmo-updater"));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("CP1251"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 

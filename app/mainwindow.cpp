@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "applicationdirectory.h"
+#include "runreport.h"
 #include "sleepinhibitor.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
@@ -133,4 +134,13 @@ void MainWindow::shutDown()
 
     delete updateChecker;
     updateChecker = nullptr;
+}
+
+void MainWindow::showErrorBox(const QString &title, const QString &text)
+{
+    QString shown = text;
+    const QString report = RunReport::activePath();
+    if (!report.isEmpty())
+        shown += QLatin1Char('\n') + tr("A report of this run is in %1.").arg(report);
+    QMessageBox::critical(this, title, shown);
 }

@@ -103,6 +103,10 @@ private:
     // closed on it), then the checker deleted.
     void shutDown();
 
+    // A critical box, with a further line that says where this run's report
+    // is (when one is being written), for the user to attach it.
+    void showErrorBox(const QString &title, const QString &text);
+
     Ui_MainWindow *ui;
     UpdateChecker *updateChecker;
     quint8 unitVersion = 0;

@@ -15,24 +15,30 @@ void TransferTimeLeft::start(qint64 bytes)
     estimate = TransferEstimate();
     started = true;
     sending = false;
+    bytesKnown = false;
 }
 
 void TransferTimeLeft::stop()
 {
     started = false;
     sending = false;
+    bytesKnown = false;
     bar->resetFormat();
 }
 
-void TransferTimeLeft::showPercent(int percent)
+qint64 TransferTimeLeft::elapsed()
 {
-    if (!started)
-        return;
     if (!sending) {
         sending = true;
         clock.start();
     }
-    showPercentAt(percent, clock.elapsed());
+    return clock.elapsed();
+}
+
+void TransferTimeLeft::showPercent(int percent)
+{
+    if (started)
+        showPercentAt(percent, elapsed());
 }
 
 void TransferTimeLeft::showPercentAt(int percent, qint64 elapsedMs)
@@ -40,15 +46,36 @@ void TransferTimeLeft::showPercentAt(int percent, qint64 elapsedMs)
     if (!started)
         return;
     sending = true;
-    // The percent is what the transfer reports; the bytes behind it are
-    // known to within one percent of the image.
-    estimate.add(elapsedMs, imageBytes * qBound(0, percent, 100) / 100, imageBytes);
+    if (!bytesKnown)
+        estimate.add(elapsedMs, imageBytes * qBound(0, percent, 100) / 100, imageBytes);
+    showEstimate();
+}
+
+void TransferTimeLeft::showBytes(qint64 sent, qint64 total)
+{
+    if (started)
+        showBytesAt(sent, total, elapsed());
+}
+
+void TransferTimeLeft::showBytesAt(qint64 sent, qint64 total, qint64 elapsedMs)
+{
+    if (!started)
+        return;
+    sending = true;
+    bytesKnown = true;
+    estimate.add(elapsedMs, sent, total);
+    showEstimate();
+}
+
+void TransferTimeLeft::showEstimate()
+{
     const int seconds = estimate.secondsLeft();
     if (seconds < 0) {
         bar->resetFormat();
         return;
     }
-    // %p% is the bar's percent, %1 the time left.
+    // %p% is the bar's own percent, so the text keeps in step with it; %1
+    // is the time left.
     bar->setFormat(QCoreApplication::translate("MainWindow", "%p% · %1 left").arg(clockText(seconds)));
 }
 

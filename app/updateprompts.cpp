@@ -116,7 +116,7 @@ void MainWindow::onYouHaveProblem(QString msg, QString msg2)
     msg = translatedLines(msg);
     if (!msg2.isNull())
         msg += QLatin1Char('\n') + translatedLines(msg2);
-    QMessageBox::critical(this, tr("Error"), msg, QMessageBox::Ok);
+    showErrorBox(tr("Error"), msg);
     // Every problem of an update ends the run.
     QCoreApplication::quit();
 }

@@ -37,6 +37,7 @@ void MainWindow::connectTransfer()
             transferTimeLeft->start(imageData.size());
     });
     connect(unitLink, &UnitLink::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
+    connect(unitLink, &UnitLink::sendingBytes, transferTimeLeft, &TransferTimeLeft::showBytes);
     connect(unitLink, &UnitLink::installing, this, &MainWindow::onInstalling);
     connect(unitLink, &UnitLink::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::updateFinished, this, &MainWindow::onUpdateFinished);
@@ -123,7 +124,7 @@ void MainWindow::stopTransfer()
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
 {
     if (critical)
-        QMessageBox::critical(this, title, text);
+        showErrorBox(title, text);
     else
         QMessageBox::information(this, title, text);
 }

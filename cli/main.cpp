@@ -5,6 +5,8 @@
 #include "commandline.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "runreport.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,7 +15,12 @@
 
 int main(int argc, char *argv[])
 {
+    // A report of its own, beside the window's ("quilmo-cli-<start>.txt").
+    const RunReport report(QStringLiteral("quilmo-cli"));
     QCoreApplication app(argc, argv);
+    // The questions, notices and the core's failure texts in the user's
+    // language, as in the window; options and help stay as typed.
+    const Translations translations;
     QFile out, err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);

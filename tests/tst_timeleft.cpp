@@ -120,6 +120,38 @@ private slots:
         bar.setValue(0);
         QCOMPARE(bar.text(), idle);
     }
+
+    // The bytes sent are the measure once they are reported: the percent of
+    // the packets lags them, and a percent reported later only brings the
+    // text in step with the bar.
+    void bytesRuleOnceReported()
+    {
+        Translations translations(QStringList{QStringLiteral("C")});
+        QProgressBar bar;
+        bar.setValue(0);
+        TransferTimeLeft timeLeft(&bar);
+        timeLeft.start(600000);
+        timeLeft.showPercentAt(0, 0);
+        QCOMPARE(bar.text(), QStringLiteral("0% · 0:10 left"));
+        // 300000 bytes in 1.5 s: 200 bytes a ms, 1.5 s for the rest (from
+        // 39% it would be 2.4 s).
+        bar.setValue(39);
+        timeLeft.showBytesAt(300000, 600000, 1500);
+        QCOMPARE(bar.text(), QStringLiteral("39% · 0:02 left"));
+        // (As a measure, 40% at 2.5 s would make it 3.8 s.)
+        bar.setValue(40);
+        timeLeft.showPercentAt(40, 2500);
+        QCOMPARE(bar.text(), QStringLiteral("40% · 0:02 left"));
+        timeLeft.showBytesAt(600000, 600000, 3000);
+        QCOMPARE(bar.text(), QStringLiteral("40% · 0:00 left"));
+
+        // A new image: the percent is the measure again until its bytes come.
+        timeLeft.stop();
+        timeLeft.start(60000);
+        bar.setValue(0);
+        timeLeft.showPercentAt(0, 0);
+        QCOMPARE(bar.text(), QStringLiteral("0% · 0:01 left"));
+    }
 };
 
 QTEST_MAIN(TestTimeLeft)

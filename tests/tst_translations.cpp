@@ -130,7 +130,7 @@ private slots:
         lupdate.start(QStringLiteral(QUILMO_LUPDATE),
                       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                        QStringLiteral("app"), QStringLiteral("unit"), QStringLiteral("update"),
-                       QStringLiteral("-ts"), copy});
+                       QStringLiteral("cli"), QStringLiteral("-ts"), copy});
         QVERIFY(lupdate.waitForFinished(60000));
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
                  lupdate.readAllStandardError().constData());
@@ -140,16 +140,28 @@ private slots:
         const QList<Message> current = readCatalogue(copy, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(!current.isEmpty());
+        // Every fault of the catalogue at once, each with its text.
+        QStringList faults;
         for (const Message &message : current) {
-            const QByteArray what = message.source.toUtf8();
-            QVERIFY2(message.type.isEmpty(), (message.type.toUtf8() + ": " + what).constData());
-            QVERIFY2(!message.translation.trimmed().isEmpty(), ("empty: " + what).constData());
-            QVERIFY2(placeholders(message.translation) == placeholders(message.source),
-                     ("placeholders differ: " + what).constData());
-            QVERIFY2(message.translation.count(QLatin1Char('\n')) == message.source.count(QLatin1Char('\n')),
-                     ("line breaks differ: " + what).constData());
+            const QString what = QLatin1Char('"') + message.source + QLatin1Char('"');
+            if (message.type == QLatin1String("unfinished") && message.translation.isEmpty())
+                faults << QStringLiteral("not translated yet: ") + what;
+            else if (!message.type.isEmpty())
+                faults << message.type + QStringLiteral(": ") + what;
+            else if (message.translation.trimmed().isEmpty())
+                faults << QStringLiteral("empty: ") + what;
+            if (!message.translation.isEmpty() && placeholders(message.translation) != placeholders(message.source))
+                faults << QStringLiteral("placeholders differ: ") + what;
+            if (!message.translation.isEmpty()
+                && message.translation.count(QLatin1Char('\n')) != message.source.count(QLatin1Char('\n')))
+                faults << QStringLiteral("line breaks differ: ") + what;
         }
-        QCOMPARE(shipped.size(), current.size());
+        if (shipped.size() != current.size())
+            faults << QStringLiteral("%1 has %2 texts, the code %3").arg(name).arg(shipped.size()).arg(current.size());
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(faults.join(QLatin1Char('\n'))
+                            + QStringLiteral("\nscripts/update-translations.sh brings the catalogues in line with the "
+                                             "code; then translate what it marks unfinished.")));
     }
 
     void choose_data()

@@ -132,10 +132,6 @@ Aktualisieren Sie danach den Controller erneut.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, führen Sie sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ aus und schließen Sie den Controller neu an.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Das Gerät wurde nicht gefunden.
@@ -288,6 +284,79 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>Die heruntergeladene Firmware-Datei passt nicht zum Index des Update-Servers.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Die Aktualisierung auf %1 hat gegriffen: Der Controller meldet %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Die Aktualisierung auf %1 hat nicht gegriffen: Der Controller meldet weiterhin %2. Aktualisieren Sie ihn erneut.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Die letzte Aktualisierung dieses %1 auf %2 wurde nicht abgeschlossen. Die Firmware jetzt erneut senden?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Die letzte Aktualisierung dieses %1 aus einer lokalen Datei wurde nicht abgeschlossen. Die Firmware jetzt erneut senden?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Der Index des Update-Servers ist nicht vom Herausgeber des Updaters signiert.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Der Update-Server hat einen älteren Index angeboten als einen, den dieser Updater bereits erhalten hat.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Der Index des Update-Servers ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Einen Bericht über diesen Programmlauf finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Die udev-Regel, die ihn erlaubt, ist installiert und gilt ab dem nächsten Anschließen: Ziehen Sie den Controller ab und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, führen Sie sudo cp %1 /etc/udev/rules.d/ aus und schließen Sie den Controller neu an.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Eine Firmware-Aktualisierung läuft; sie wird zuerst abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>%1 von %2 auf %3 aktualisieren? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>%3 auf %1 (%2) aufspielen? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nichts aufgespielt: Es gibt kein Terminal für die Frage; --yes beantwortet sie mit Ja.</translation>
     </message>
 </context>
 </TS>

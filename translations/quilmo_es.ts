@@ -132,10 +132,6 @@ Después vuelva a actualizar el controlador.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, ejecute sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ y vuelva a conectar el controlador.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>No se encontró el dispositivo.
@@ -288,6 +284,79 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>La imagen descargada no coincide con el índice del servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>La actualización a %1 se ha aplicado: el controlador indica %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>La actualización a %1 no se ha aplicado: el controlador sigue indicando %2. Actualícelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>La última actualización de este %1 a %2 no terminó. ¿Enviar su imagen de nuevo ahora?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>La última actualización de este %1 desde un archivo local no terminó. ¿Enviar su imagen de nuevo ahora?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>El índice del servidor de actualizaciones no está firmado por el editor del actualizador.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>El servidor de actualizaciones ofreció un índice más antiguo que uno que este actualizador ya ha visto.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>El índice del servidor de actualizaciones ha caducado.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Hay un informe de esta ejecución en %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. La regla de udev que lo permite está instalada y se aplica a partir de la próxima conexión: desconecte el controlador y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, ejecute sudo cp %1 /etc/udev/rules.d/ y vuelva a conectar el controlador.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Se está actualizando el firmware; primero terminará la actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>¿Actualizar %1 de %2 a %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>¿Grabar %3 en %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>No se ha grabado nada: no hay ningún terminal en el que preguntar; --yes responde sí a la pregunta.</translation>
     </message>
 </context>
 </TS>

@@ -132,10 +132,6 @@ Puis relancez la mise à jour du contrôleur.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, exécutez sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ puis rebranchez le contrôleur.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Appareil introuvable.
@@ -288,6 +284,79 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>L&apos;image téléchargée ne correspond pas à l&apos;index du serveur de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>La mise à jour vers %1 a pris effet&#xa0;: le contrôleur indique %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>La mise à jour vers %1 n&apos;a pas pris effet&#xa0;: le contrôleur indique toujours %2. Mettez-le à jour de nouveau.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>La dernière mise à jour de ce %1 vers %2 ne s&apos;est pas terminée. Renvoyer son image maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>La dernière mise à jour de ce %1 à partir d&apos;un fichier local ne s&apos;est pas terminée. Renvoyer son image maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>L&apos;index du serveur de mise à jour n&apos;est pas signé par l&apos;éditeur du programme de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Le serveur de mise à jour a proposé un index plus ancien qu&apos;un index déjà vu par ce programme de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>L&apos;index du serveur de mise à jour a expiré.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Un rapport de cette exécution se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. La règle udev qui l&apos;autorise est installée et s&apos;applique au prochain branchement&#xa0;: débranchez le contrôleur et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, exécutez sudo cp %1 /etc/udev/rules.d/ puis rebranchez le contrôleur.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Une mise à jour du firmware est en cours&#xa0;; elle se terminera d&apos;abord.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Mettre à jour %1 de %2 vers %3&#xa0;? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Flasher %1 (%2) avec %3&#xa0;? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Rien n&apos;a été flashé&#xa0;: aucun terminal pour poser la question&#xa0;; --yes y répond oui.</translation>
     </message>
 </context>
 </TS>

@@ -132,10 +132,6 @@ Quindi riprovare ad aggiornare il controller.</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, eseguire sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ e ricollegare il controller.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Dispositivo non trovato.
@@ -288,6 +284,79 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>L&apos;immagine scaricata non corrisponde all&apos;indice del server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>L&apos;aggiornamento a %1 è andato a buon fine: il controller riporta %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>L&apos;aggiornamento a %1 non è andato a buon fine: il controller riporta ancora %2. Aggiornarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>L&apos;ultimo aggiornamento di questo %1 a %2 non è stato completato. Inviare di nuovo la sua immagine ora?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>L&apos;ultimo aggiornamento di questo %1 da un file locale non è stato completato. Inviare di nuovo la sua immagine ora?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>L&apos;indice del server di aggiornamento non è firmato dall&apos;editore del programma di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Il server di aggiornamento ha offerto un indice più vecchio di uno che questo programma di aggiornamento ha già visto.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>L&apos;indice del server di aggiornamento è scaduto.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Un rapporto di questa esecuzione si trova in %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. La regola udev che lo consente è installata e vale dal prossimo collegamento: scollegare il controller e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, eseguire sudo cp %1 /etc/udev/rules.d/ e ricollegare il controller.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>mancano %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>È in corso un aggiornamento del firmware; verrà prima completato.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Aggiornare %1 da %2 a %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Scrivere %3 su %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nessuna scrittura: non c&apos;è un terminale su cui chiedere; --yes risponde sì alla domanda.</translation>
     </message>
 </context>
 </TS>

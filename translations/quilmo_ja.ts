@@ -132,10 +132,6 @@ Try again update unit.</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ を実行し、コントローラーを接続し直してください。</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>デバイスが見つかりません。
@@ -288,6 +284,79 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>ダウンロードしたイメージが更新サーバーのインデックスと一致しません。</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>%1 への更新が適用されました。コントローラーのバージョンは %2 です。</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>%1 への更新は適用されませんでした。コントローラーのバージョンはまだ %2 です。もう一度更新してください。</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>この %1 の %2 への前回の更新は完了しませんでした。今すぐイメージをもう一度送信しますか？</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>この %1 のローカルファイルからの前回の更新は完了しませんでした。今すぐイメージをもう一度送信しますか？</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>更新サーバーのインデックスには、アップデーターの発行元による署名がありません。</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>更新サーバーが、このアップデーターが既に受け取ったものより古いインデックスを提示しました。</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>更新サーバーのインデックスは有効期限が切れています。</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>今回の実行のレポートは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。アクセスを許可する udev ルールはインストール済みで、次に接続したときから有効になります。コントローラーを抜いて、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには sudo cp %1 /etc/udev/rules.d/ を実行し、コントローラーを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>ファームウェアの更新中です。更新が終わってから終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>%1 を %2 から %3 に更新しますか？ [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>%1 (%2) に %3 を書き込みますか？ [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>書き込みませんでした。確認する端末がありません。--yes を付けると確認に「はい」と答えます。</translation>
     </message>
 </context>
 </TS>

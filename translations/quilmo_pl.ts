@@ -132,10 +132,6 @@ Następnie ponów aktualizację kontrolera.</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, wykonaj sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ i podłącz kontroler ponownie.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Nie znaleziono urządzenia.
@@ -288,6 +284,79 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>Pobrany obraz nie zgadza się z indeksem serwera aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Aktualizacja do %1 powiodła się: kontroler zgłasza %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Aktualizacja do %1 nie powiodła się: kontroler nadal zgłasza %2. Zaktualizuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Ostatnia aktualizacja tego kontrolera %1 do wersji %2 nie została ukończona. Wysłać teraz ponownie jego obraz?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Ostatnia aktualizacja tego kontrolera %1 z pliku lokalnego nie została ukończona. Wysłać teraz ponownie jego obraz?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Indeks serwera aktualizacji nie jest podpisany przez wydawcę programu aktualizującego.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Serwer aktualizacji zaproponował indeks starszy niż ten, który ten program aktualizujący już widział.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Indeks serwera aktualizacji wygasł.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Raport z tego uruchomienia znajduje się w %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Reguła udev, która na niego zezwala, jest zainstalowana i działa od następnego podłączenia: odłącz kontroler i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, wykonaj sudo cp %1 /etc/udev/rules.d/ i podłącz kontroler ponownie.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>pozostało %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Trwa aktualizacja oprogramowania układowego; najpierw zostanie ukończona.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Zaktualizować %1 z %2 do %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Wgrać %3 do %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nic nie wgrano: brak terminala, w którym można zadać pytanie; --yes odpowiada na nie „tak”.</translation>
     </message>
 </context>
 </TS>

@@ -132,10 +132,6 @@ Depois atualize o controlador novamente.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, execute sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ e reconecte o controlador.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Dispositivo não encontrado.
@@ -288,6 +284,79 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>A imagem baixada não corresponde ao índice do servidor de atualização.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>A atualização para %1 foi aplicada: o controlador informa %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>A atualização para %1 não foi aplicada: o controlador ainda informa %2. Atualize-o novamente.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>A última atualização deste %1 para %2 não terminou. Enviar a imagem novamente agora?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>A última atualização deste %1 a partir de um arquivo local não terminou. Enviar a imagem novamente agora?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>O índice do servidor de atualização não está assinado pelo editor do atualizador.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>O servidor de atualização ofereceu um índice mais antigo do que um que este atualizador já viu.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>O índice do servidor de atualização expirou.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Há um relatório desta execução em %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. A regra do udev que o permite está instalada e vale a partir da próxima conexão: desconecte o controlador e conecte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, execute sudo cp %1 /etc/udev/rules.d/ e reconecte o controlador.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Uma atualização de firmware está em andamento; ela será concluída primeiro.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Atualizar %1 de %2 para %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Gravar %3 no %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nada foi gravado: não há terminal para perguntar; --yes responde sim à pergunta.</translation>
     </message>
 </context>
 </TS>

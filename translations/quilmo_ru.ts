@@ -132,10 +132,6 @@ Try again update unit.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, выполните sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ и переподключите контроллер.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Устройство не найдено.
@@ -288,6 +284,79 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>Скачанный образ не совпадает с указанным в индексе сервера обновлений.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Обновление до %1 применилось: контроллер сообщает версию %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Обновление до %1 не применилось: контроллер по-прежнему сообщает версию %2. Обновите его ещё раз.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Последнее обновление этого контроллера %1 до версии %2 не завершилось. Отправить его образ ещё раз сейчас?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Последнее обновление этого контроллера %1 из локального файла не завершилось. Отправить его образ ещё раз сейчас?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Индекс сервера обновлений не подписан издателем программы обновления.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Сервер обновлений предложил индекс старше того, который эта программа обновления уже получала.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Срок действия индекса сервера обновлений истёк.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Отчёт об этом запуске находится в %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Правило udev, которое разрешает доступ, установлено и действует со следующего подключения: отключите контроллер и подключите его снова.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, выполните sudo cp %1 /etc/udev/rules.d/ и переподключите контроллер.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Идёт обновление прошивки; сначала оно завершится.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Обновить %1 с %2 до %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Записать %3 в %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Ничего не записано: нет терминала, чтобы задать вопрос; --yes отвечает на него «да».</translation>
     </message>
 </context>
 </TS>

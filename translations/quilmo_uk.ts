@@ -132,10 +132,6 @@ Try again update unit.</source>
         <translation>Помилка</translation>
     </message>
     <message>
-        <source>The unit was found, but access was denied. To allow it: sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.</source>
-        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, виконайте sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ і під&apos;єднайте контролер знову.</translation>
-    </message>
-    <message>
         <source>Device is not found.
 Please connect.</source>
         <translation>Пристрій не знайдено.
@@ -288,6 +284,79 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>The downloaded image does not match the update server&apos;s index.</source>
         <translation>Завантажений образ не збігається з указаним в індексі сервера оновлень.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Оновлення до %1 застосовано: контролер повідомляє версію %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Оновлення до %1 не застосовано: контролер досі повідомляє версію %2. Оновіть його ще раз.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Останнє оновлення цього контролера %1 до версії %2 не завершилося. Надіслати його образ ще раз зараз?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Останнє оновлення цього контролера %1 з локального файлу не завершилося. Надіслати його образ ще раз зараз?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Індекс сервера оновлень не підписаний видавцем програми оновлення.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Сервер оновлень запропонував індекс, старіший за той, який ця програма оновлення вже отримувала.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Термін дії індексу сервера оновлень минув.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Звіт про цей запуск міститься в %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Правило udev, яке дозволяє доступ, встановлено, і воно діє з наступного під&apos;єднання: від&apos;єднайте контролер і під&apos;єднайте його знову.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, виконайте sudo cp %1 /etc/udev/rules.d/ і під&apos;єднайте контролер знову.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>залишилося %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Триває оновлення прошивки; спочатку воно завершиться.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Оновити %1 з %2 до %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Записати %3 у %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Нічого не записано: немає термінала, щоб поставити запитання; --yes відповідає на нього «так».</translation>
     </message>
 </context>
 </TS>

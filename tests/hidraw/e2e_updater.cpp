@@ -9,6 +9,7 @@
 #include "updaterrun.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -138,12 +139,16 @@ void E2eUpdater::onlineUpdate_data()
     QTest::addColumn<QString>("connected");
     QTest::addColumn<int>("nodes");
     QTest::addColumn<int>("imageSize");
+    QTest::addColumn<bool>("byKeys");
 
     // Front-header layout, an image that ends in a short last packet.
-    QTest::newRow("ZR8") << "ZR8" << QByteArray("ZR8") << "ZR8 connected" << 1 << 6007;
+    QTest::newRow("ZR8") << "ZR8" << QByteArray("ZR8") << "ZR8 connected" << 1 << 6007 << false;
     // Rear-header layout on both halves, an image of whole packets (the last
     // packet carries no data).
-    QTest::newRow("HAZU31") << "HAZU31" << QByteArray("KOWA44") << "HAZU31 connected" << 2 << 6000;
+    QTest::newRow("HAZU31") << "HAZU31" << QByteArray("KOWA44") << "HAZU31 connected" << 2 << 6000 << false;
+    // Without a mouse: Connect has the first focus, Space presses it, the
+    // boxes take Return, Tab reaches Update Device once it is enabled.
+    QTest::newRow("ZR8 by keys") << "ZR8" << QByteArray("ZR8") << "ZR8 connected" << 1 << 6007 << true;
 }
 
 void E2eUpdater::onlineUpdate()
@@ -153,6 +158,7 @@ void E2eUpdater::onlineUpdate()
     QFETCH(QString, connected);
     QFETCH(int, nodes);
     QFETCH(int, imageSize);
+    QFETCH(bool, byKeys);
 
     SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     const QByteArray base = buildServer().base;
@@ -171,7 +177,10 @@ void E2eUpdater::onlineUpdate()
     QVERIFY2(run.start({QStringLiteral("--type"), type, QStringLiteral("--version"), QStringLiteral("23")}),
              qPrintable(run.failure()));
 
-    run.clickConnect();
+    if (byKeys)
+        run.screen().pressKeys(run.mainWindow(), {QStringLiteral("space")});
+    else
+        run.clickConnect();
     qulonglong box = run.waitForBox(connected);
     QVERIFY2(box, qPrintable(run.failure()));
     run.screen().pressReturn(box);
@@ -179,15 +188,27 @@ void E2eUpdater::onlineUpdate()
     box = run.waitForBox(
         QStringLiteral("Your unit current version: 2.3 Latest version: 2.4 Would you like to update to latest version?"));
     QVERIFY2(box, qPrintable(run.failure()));
-    QVERIFY(run.screen().clickLabel(box, QStringLiteral("Show Details...")));
-    QVERIFY2(run.boxShows(box, changeLog), qPrintable(run.failure()));
-    // The details button has the focus now, so Yes is clicked, not Returned.
-    QVERIFY(run.screen().clickLabel(box, QStringLiteral("Yes")));
+    if (byKeys) {
+        // Yes is the default button.
+        run.screen().pressReturn(box);
+    } else {
+        QVERIFY(run.screen().clickLabel(box, QStringLiteral("Show Details...")));
+        QVERIFY2(run.boxShows(box, changeLog), qPrintable(run.failure()));
+        // The details button has the focus now, so Yes is clicked, not Returned.
+        QVERIFY(run.screen().clickLabel(box, QStringLiteral("Yes")));
+    }
 
     // Update Device is enabled once the image is stored.
     QTRY_COMPARE_WITH_TIMEOUT(readFile(run.appFile(QStringLiteral("updater.sb"))), image, 15000);
     QCOMPARE(readFile(run.appFile(QStringLiteral("updater.sb.bkp"))), previous);
-    run.clickUpdateDevice();
+    if (byKeys) {
+        // Connect, disabled since it was pressed, gave up the focus; Tab
+        // finds Update Device, the one button left to take it.
+        QTRY_VERIFY(run.boxes().isEmpty());
+        run.screen().pressKeys(run.mainWindow(), {QStringLiteral("Tab"), QStringLiteral("space")});
+    } else {
+        run.clickUpdateDevice();
+    }
 
     box = run.waitForBox(QStringLiteral("Update installed correctly, please close program, and disconnect/power off "
                                         "your controller. When reconnected/power ON your device will have the latest "
@@ -258,8 +279,13 @@ void E2eUpdater::productNotWhitelisted()
                         QStringLiteral("ZR8 MK2")}),
              qPrintable(run.failure()));
     run.clickConnect();
-    const qulonglong box = run.waitForBox(QStringLiteral("Device is not found. Please connect."));
+    // The error box names the run's report, which is there.
+    const qulonglong box =
+        run.waitForBox(QStringLiteral("Device is not found. Please connect. A report of this run is in"));
     QVERIFY2(box, qPrintable(run.failure()));
+    const QStringList reports =
+        QDir(run.reportFolder()).entryList({QStringLiteral("quilmo-updater-*.txt")}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
     run.screen().pressReturn(box);
     // Connect stays available and nothing else happens: the updater waits.
     QTRY_VERIFY(run.boxes().isEmpty());

@@ -66,6 +66,7 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     environment.insert(QStringLiteral("DISPLAY"), display_.name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state_.path());
     // The updater speaks the user's language; these tests read its English
     // texts, whatever the locale of the machine that runs them.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));

@@ -27,6 +27,8 @@ public:
     ~UpdaterRun();
 
     QString appDir() const { return app_.path(); }
+    // Where the run writes its report.
+    QString reportFolder() const { return state_.path() + QStringLiteral("/quilmo-updater"); }
     QString appFile(const QString &name) const { return app_.path() + QLatin1Char('/') + name; }
     const QString &failure() const { return failure_; }
 
@@ -66,6 +68,7 @@ private:
     QTemporaryDir app_;
     QTemporaryDir record_;
     QTemporaryDir runtime_; // the updater's XDG_RUNTIME_DIR
+    QTemporaryDir state_; // the updater's XDG_STATE_HOME
     XvfbDisplay display_;
     std::unique_ptr<ScreenDriver> screen_;
     ChildProcess emulator_;
