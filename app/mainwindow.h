@@ -93,7 +93,6 @@ private:
     UpdateChecker *updateChecker;
     quint8 unitVersion = 0;
     QFile firmwareFile;
-    QByteArray imageData;
 
     // The unit thread with the unit link on it.
     UnitThread *unitThread = nullptr;
