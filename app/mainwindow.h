@@ -111,7 +111,6 @@ private:
     UpdateChecker *updateChecker;
     quint8 unitVersion = 0;
     QFile firmwareFile;
-    QByteArray imageData;
 
     HistoryKeeper historyKeeper;
     // The unit that discovery last reported.

@@ -10,8 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-// The window's side of the firmware transfer: Update Device reads the image
-// and hands it to the unit link, which does all HID traffic of the transfer
+// The window's side of the firmware transfer: Update Device hands the image
+// file to the unit link, which does all HID traffic of the transfer
 // on the unit thread; the window only shows what it reports and opens the
 // boxes.
 
@@ -54,14 +54,10 @@ void MainWindow::updateDevice()
     ui->updateDeviceButton->setEnabled(false);
     ui->downloadLogFile->setEnabled(false);
 
+    // The unit link reads the image from the file as it sends it; the file
+    // stays open here while its transfer runs.
     const bool opened = firmwareFile.open(QIODevice::ReadOnly);
-    if (opened)
-        imageData = firmwareFile.readAll();
-    // The file stays open while its transfer runs.
-    if (firmwareFile.isOpen())
-        firmwareFile.seek(0);
-
-    if (!opened || imageData.isEmpty()) {
+    if (!opened || firmwareFile.size() <= 0) {
         // Without an image no tick may run: a status byte left in the unit
         // would otherwise announce an update that was never sent. A press
         // while a transfer runs finds its file open and stops it.
@@ -75,7 +71,8 @@ void MainWindow::updateDevice()
     // Recorded and synced before the transfer request can be written.
     beginRecord();
     QMetaObject::invokeMethod(
-        unitLink, [link = unitLink, image = imageData] { link->startTransfer(image); }, Qt::QueuedConnection);
+        unitLink, [link = unitLink, path = firmwareFile.fileName()] { link->startTransferFromFile(path); },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::onTransferRefused(UnitLink::Refusal why)
@@ -87,7 +84,7 @@ void MainWindow::onTransferRefused(UnitLink::Refusal why)
     endRecord(HistoryOutcome::Failed, why == UnitLink::Refusal::NoUnit ? QString::fromLatin1(hidErrorText)
                                                                       : QString::fromLatin1(unitBusyReason));
     // After a lost link the handles are closed until Connect opens the unit
-    // again; the image is kept for that.
+    // again; Update Device then sends the file from the start.
     if (why == UnitLink::Refusal::NoUnit)
         showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
     ui->updateDeviceButton->setEnabled(true);
@@ -193,7 +190,7 @@ void MainWindow::onTransferFailed(const QString &text)
 void MainWindow::onLinkLost()
 {
     // The unit went away: its handles are of no more use. Connect opens it
-    // again, and Update Device then sends the kept image from the start.
+    // again, and Update Device then sends the image file from the start.
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();

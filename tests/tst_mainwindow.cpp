@@ -147,7 +147,6 @@ private slots:
         QCOMPARE(int(probe->unitVersion()), 0);
         QCOMPARE(probe->firmwareFile().fileName(), dir->file(QStringLiteral("updater.sb")));
         QVERIFY(!probe->firmwareFile().isOpen());
-        QVERIFY(probe->imageData().isEmpty());
         QCOMPARE(probe->transferState(), 0);
         QCOMPARE(probe->transferFinished(), 0);
         QCOMPARE(probe->requestSent(), 0);

@@ -11,6 +11,7 @@
 #include "unitthread.h"
 #include "unittransferside.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,20 @@
 #include <thread>
 
 namespace {
+namespace TestUnitLinkImage {
+// Bytes that differ from packet to packet, so a misplaced packet shows.
+QByteArray bytes(int size)
+{
+    QByteArray image(size, '\0');
+    quint32 state = 0x2545F491u;
+    for (int i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        image[i] = char(state >> 24);
+    }
+    return image;
+}
+} // namespace TestUnitLinkImage
+
 Report firstReport(UnitType type, quint8 version)
 {
     return EmulatedUnit::versionReport(UnitCatalogue::entry(type).versionByte, version);
@@ -201,6 +216,79 @@ private slots:
         QCOMPARE(last, qint64(image.size()));
         if (reportIntervalMs == 0)
             QCOMPARE(bytes.count(), 17);
+    }
+
+    // The image read from its file as it is sent: one that cannot be read,
+    // is empty, or changes size once its digest has gone out ends the
+    // transfer with the file's text, once, and without the last packet (the
+    // unit is never told that an image other than the one its request named
+    // is whole); the unit is free for the next transfer, which sends the file
+    // byte for byte.
+    void imageFileProblems_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no file") << "missing";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("cut while sent") << "shrinks";
+        QTest::newRow("grown while sent") << "grows";
+    }
+
+    void imageFileProblems()
+    {
+        QFETCH(QString, problem);
+        auto unit = plug(ZR8, L"ZR8", 12);
+        auto side = std::make_shared<UnitTransferSide>(UnitCatalogue::entry(ZR8).headerOffset,
+                                                       UnitCatalogue::entry(ZR8).dataOffset);
+        unit->addProtocol(side);
+        QCOMPARE(discover().version, 12);
+
+        const QString path = dir->file(QStringLiteral("updater.sb"));
+        // Beyond what a read of the file takes ahead, and long enough to send
+        // that the change comes well before the end.
+        const QByteArray image = TestUnitLinkImage::bytes(120000);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (problem != "empty")
+                QCOMPARE(file.write(image), qint64(image.size()));
+        }
+        if (problem == "missing")
+            QVERIFY(QFile::remove(path));
+        if (problem == "shrinks" || problem == "grows" || problem == "missing")
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Cannot (open|read) the firmware image"));
+
+        QSignalSpy failed(link, &UnitLink::transferFailed);
+        QSignalSpy finished(link, &UnitLink::updateFinished);
+        QSignalSpy lost(link, &UnitLink::linkLost);
+        QSignalSpy written(link, &UnitLink::requestWritten);
+        QMetaObject::invokeMethod(link, [this, path] { link->startTransferFromFile(path); }, Qt::QueuedConnection);
+        if (problem == "shrinks" || problem == "grows") {
+            QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, 10000);
+            if (problem == "shrinks")
+                QVERIFY(QFile::resize(path, 1000));
+            else
+                QVERIFY(QFile::resize(path, image.size() + 1));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+        QTest::qWait(50);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), TransferWorker::fileProblemText());
+        QCOMPARE(finished.count() + lost.count(), 0);
+        QVERIFY(!side->lastPacketSeen());
+        if (problem == "missing" || problem == "empty")
+            QCOMPARE(side->requestCount(), 0);
+
+        const QByteArray next = TestUnitLinkImage::bytes(1000);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(next), qint64(next.size()));
+        }
+        QMetaObject::invokeMethod(link, [this, path] { link->startTransferFromFile(path); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(side->received() == next);
+        QVERIFY(side->digestMatched());
     }
 
     // A transfer asked for with no unit open is refused, and nothing ticks.

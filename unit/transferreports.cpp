@@ -15,12 +15,24 @@ QByteArray imageDigest(const QByteArray &image)
     return QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex();
 }
 
+QByteArray imageDigest(QIODevice *image)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(image))
+        return QByteArray();
+    return hash.result().toHex();
+}
+
 void fillTransferRequest(unsigned char *report, const QByteArray &image, int headerOffset)
+{
+    fillTransferRequestWithDigest(report, imageDigest(image), headerOffset);
+}
+
+void fillTransferRequestWithDigest(unsigned char *report, const QByteArray &digest, int headerOffset)
 {
     std::memset(report, 0, HidReport::outputSize);
     report[headerOffset + 1] = requestCommand;
-    const QByteArray digest = imageDigest(image);
-    std::memcpy(report + digestOffset, digest.constData(), digestLength);
+    std::memcpy(report + digestOffset, digest.constData(), std::min<std::size_t>(digestLength, digest.size()));
 }
 
 void writePacketNumber(unsigned char *report, int n, int headerOffset)
@@ -34,22 +46,38 @@ void writePacketNumber(unsigned char *report, int n, int headerOffset)
 
 PacketKind fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset)
 {
+    const qint64 start = n < 1 ? 0 : qint64(n - 1) * qint64(HidReport::dataSize);
+    const char *bytes = start < image.size() ? image.constData() + start : nullptr;
+    return fillPacketFrom(report, bytes, image.size(), n, headerOffset, dataOffset);
+}
+
+qint64 packetBytes(int n, qint64 imageSize)
+{
+    if (n < 1)
+        return 0;
+    const qint64 start = qint64(n - 1) * qint64(HidReport::dataSize);
+    return std::clamp<qint64>(imageSize - start, 0, HidReport::dataSize);
+}
+
+PacketKind fillPacketFrom(unsigned char *report, const char *bytes, qint64 imageSize, int n, int headerOffset,
+                          int dataOffset)
+{
     std::memset(report, 0, HidReport::outputSize);
     if (n < 1)
         return NoPacket;
     writePacketNumber(report, n, headerOffset);
 
     const qint64 start = qint64(n - 1) * qint64(HidReport::dataSize);
-    const qint64 remaining = std::max<qint64>(qint64(image.size()) - start, 0);
+    const qint64 remaining = std::max<qint64>(imageSize - start, 0);
     if (remaining >= qint64(HidReport::dataSize)) {
-        std::memcpy(report + dataOffset, image.constData() + start, HidReport::dataSize);
+        std::memcpy(report + dataOffset, bytes, HidReport::dataSize);
         return DataPacket;
     }
 
     // Fewer than 60 bytes left: the count replaces bits 16..23 of the number,
     // and the unit learns the end of the image from it.
     if (remaining > 0)
-        std::memcpy(report + dataOffset, image.constData() + start, static_cast<std::size_t>(remaining));
+        std::memcpy(report + dataOffset, bytes, static_cast<std::size_t>(remaining));
     report[headerOffset + 1] = lastPacketCommand;
     report[headerOffset + 2] = static_cast<unsigned char>(remaining);
     return LastPacket;

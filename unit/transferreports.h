@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 // The reports of the firmware transfer, as pure functions over byte buffers.
 // h is the unit's headerOffset, d its dataOffset (hidreport.h): an output
 // report is 65 bytes with its 4-byte header at h+1..h+4 and its 60 data bytes
@@ -31,9 +33,14 @@ constexpr unsigned int packetNumberMask = 0x0FFFFFFF;
 
 // The MD5 digest of the image as 32 lowercase hexadecimal characters.
 QByteArray imageDigest(const QByteArray &image);
+// The same of what image holds from its position to its end, read in
+// pieces; empty when the device cannot be read.
+QByteArray imageDigest(QIODevice *image);
 
 // Fills report (65 bytes) with the transfer request for the image.
 void fillTransferRequest(unsigned char *report, const QByteArray &image, int headerOffset);
+// The same with the image's digest (imageDigest) already at hand.
+void fillTransferRequestWithDigest(unsigned char *report, const QByteArray &digest, int headerOffset);
 
 // Writes packet number n to the header bytes h+1..h+4 of report, big-endian;
 // only bits 0..27 travel.
@@ -51,6 +58,15 @@ enum PacketKind { DataPacket = 0, LastPacket = 1, NoPacket = 2 };
 // A number below 1 names no image bytes: the report is left all zero and
 // NoPacket returned, for nothing of it is to be sent.
 PacketKind fillPacket(unsigned char *report, const QByteArray &image, int n, int headerOffset, int dataOffset);
+
+// The image bytes packet number n carries: from (n-1)*60 on, at most 60, none
+// past the end of an image of imageSize bytes.
+qint64 packetBytes(int n, qint64 imageSize);
+
+// fillPacket for an image read piece by piece: bytes holds the
+// packetBytes(n, imageSize) bytes of packet n.
+PacketKind fillPacketFrom(unsigned char *report, const char *bytes, qint64 imageSize, int n, int headerOffset,
+                          int dataOffset);
 
 // The high nibble of the status byte of a 64-byte input report.
 int statusNibble(const unsigned char *input, int headerOffset);

@@ -5,7 +5,9 @@
 #include "transferreports.h"
 #include "unitbusy.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <limits>
@@ -51,11 +53,41 @@ TransferWorker::~TransferWorker()
     delete transferTimer;
 }
 
-void TransferWorker::prepare(const Unit &connected, const QByteArray &image)
+QString TransferWorker::fileProblemText()
+{
+    return text("File updater is not found.\nCheck the HD free space and try again.");
+}
+
+void TransferWorker::prepare(const Unit &connected, const QByteArray &bytes)
 {
     stopTicks();
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    imageTotal = bytes.size();
+    imageUnusable = false;
+    image = std::move(buffer);
     unit = connected;
-    imageData = image;
+    resetState();
+}
+
+void TransferWorker::prepareFromFile(const Unit &connected, const QString &imagePath)
+{
+    stopTicks();
+    auto file = std::make_unique<QFile>(imagePath);
+    const bool opened = file->open(QIODevice::ReadOnly);
+    imageTotal = opened ? file->size() : 0;
+    // The image size is counted in 32 bits.
+    imageUnusable = !opened || imageTotal <= 0 || imageTotal > std::numeric_limits<qint32>::max();
+    if (!opened)
+        qErrnoWarning("Cannot open the firmware image %s", qPrintable(imagePath));
+    image = std::move(file);
+    unit = connected;
+    resetState();
+}
+
+void TransferWorker::resetState()
+{
     transferState = 0;
     transferFinished = 0;
     requestSent = 0;
@@ -81,6 +113,10 @@ void TransferWorker::start()
 {
     if (!running)
         return;
+    if (imageUnusable) {
+        endWithError(fileProblemText());
+        return;
+    }
     transferTimer = new TickSource(this);
     connect(transferTimer, &TickSource::timeout, this, &TransferWorker::transmitSlot);
     // A tick source that cannot be armed would leave the transfer waiting
@@ -90,9 +126,15 @@ void TransferWorker::start()
                           "try the update again."));
 }
 
-void TransferWorker::begin(const Unit &connected, const QByteArray &image)
+void TransferWorker::begin(const Unit &connected, const QByteArray &bytes)
 {
-    prepare(connected, image);
+    prepare(connected, bytes);
+    start();
+}
+
+void TransferWorker::beginFromFile(const Unit &connected, const QString &imagePath)
+{
+    prepareFromFile(connected, imagePath);
     start();
 }
 
@@ -108,6 +150,9 @@ void TransferWorker::stopTicks()
     limitTimer->stop();
     delete transferTimer;
     transferTimer = nullptr;
+    // The image file is not held beyond its transfer.
+    if (wasRunning)
+        image.reset();
     // The unit is free for the log download again.
     if (wasRunning && busy)
         busy->release(UnitBusy::Transfer);
@@ -258,8 +303,17 @@ void TransferWorker::startTransfer()
 
 void TransferWorker::transferRequest(int, unsigned char *report)
 {
-    imageSize = imageData.size();
-    TransferReports::fillTransferRequest(report, imageData, unit.headerOffset);
+    imageSize = qint32(imageTotal);
+    // One pass over the whole image for its digest, then back to its start
+    // for the packets; a file that has changed size since it was opened is
+    // not the image the request would name.
+    const QByteArray digest = TransferReports::imageDigest(image.get());
+    if (digest.isEmpty() || image->pos() != imageTotal || !image->seek(0)) {
+        qErrnoWarning("Cannot read the firmware image");
+        endWithError(fileProblemText());
+        return;
+    }
+    TransferReports::fillTransferRequestWithDigest(report, digest, unit.headerOffset);
 
     for (int half = 0; half < halves(); ++half) {
         if (hid_write(handle(half), report, HidReport::outputSize) == -1) {
@@ -280,7 +334,14 @@ void TransferWorker::transfer(unsigned char *report, int)
     }
 
     ++packetCounter;
-    const bool last = TransferReports::fillPacket(report, imageData, packetCounter, unit.headerOffset, unit.dataOffset);
+    char bytes[HidReport::dataSize];
+    if (!readPacket(packetCounter, bytes)) {
+        qErrnoWarning("Cannot read the firmware image");
+        endWithError(fileProblemText());
+        return;
+    }
+    const bool last = TransferReports::fillPacketFrom(report, bytes, imageTotal, packetCounter, unit.headerOffset,
+                                                      unit.dataOffset);
     if (last) {
         transferState = 0;
         transferFinished = 1;
@@ -305,9 +366,21 @@ void TransferWorker::transfer(unsigned char *report, int)
 
     if (last || bytesClock.elapsed() >= bytesReportIntervalMs) {
         bytesClock.restart();
-        const qint64 total = imageData.size();
+        const qint64 total = imageTotal;
         emit sendingBytes(last ? total : qMin(total, qint64(packetCounter) * packetDataSize), total);
     }
+}
+
+bool TransferWorker::readPacket(int n, char *bytes)
+{
+    const qint64 wanted = TransferReports::packetBytes(n, imageTotal);
+    if (wanted > 0 && image->read(bytes, wanted) != wanted)
+        return false;
+    // The last packet is sent only for the image whose digest went out: a
+    // file that has grown or shrunk since is not it.
+    if (wanted < qint64(HidReport::dataSize) && image->size() != imageTotal)
+        return false;
+    return true;
 }
 
 void TransferWorker::waitingApplyingUpdate(int, unsigned char *report)

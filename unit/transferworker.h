@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 #include <hidapi.h>
 
+class QIODevice;
 class QTimer;
 class TickSource;
 class UnitBusy;
@@ -65,16 +67,27 @@ public:
     // given; no tick runs until start(), but the limit for a unit that never
     // gets ready is kept from here on.
     void prepare(const Unit &unit, const QByteArray &image);
+    // The same for the image in the file at imagePath, which is opened here
+    // and read as the transfer goes: its digest in one pass when the request
+    // is built, then each packet's bytes as the packet is sent. A file that
+    // cannot be opened or is empty ends the transfer at start() with
+    // transferFailed(fileProblemText()), and so does one that cannot be read
+    // or changes size while it is sent.
+    void prepareFromFile(const Unit &unit, const QString &imagePath);
     // Starts the ticks of the prepared transfer on this thread.
     void start();
     // A new transfer from the start: prepare() and start().
     void begin(const Unit &unit, const QByteArray &image);
+    void beginFromFile(const Unit &unit, const QString &imagePath);
     // Ends the transfer without a report; safe to call when none runs.
     void halt();
     // From any thread: no tick acts from now on, until the next prepare().
     void requestStop() { stopRequested = true; }
 
     bool isRunning() const { return running; }
+
+    // The end of a transfer whose image file fails it.
+    static QString fileProblemText();
 
 signals:
     // The transfer request reached the unit (every half): it is being written.
@@ -119,10 +132,17 @@ private:
     bool limitPassed();
     void endWithError(const QString &text);
     void endWithLostLink();
+    void resetState();
+    // The packet's bytes from the image, in order; false when the image
+    // does not give them.
+    bool readPacket(int n, char *bytes);
 
     UnitBusy *const busy;
     Unit unit;
-    QByteArray imageData;
+    // The image, read as it is sent: a file, or a buffer over bytes given.
+    std::unique_ptr<QIODevice> image;
+    qint64 imageTotal = 0;
+    bool imageUnusable = false;
     TickSource *transferTimer = nullptr;
     QTimer *limitTimer = nullptr;
     QElapsedTimer bytesClock;

@@ -257,7 +257,8 @@ void UnitLink::waitForVersionRead()
     versionThread = nullptr;
 }
 
-void UnitLink::startTransfer(const QByteArray &image)
+template <typename Begin>
+void UnitLink::startTransferWith(const Begin &begin)
 {
     if (unitBusy.user() == UnitBusy::LogDownload) {
         emit transferRefused(Refusal::LogDownloadRuns);
@@ -275,7 +276,18 @@ void UnitLink::startTransfer(const QByteArray &image)
     unit.deviceCount = deviceCount;
     unit.headerOffset = headerOffset;
     unit.dataOffset = dataOffset;
-    transferWorker->begin(unit, image);
+    begin(*transferWorker, unit);
+}
+
+void UnitLink::startTransfer(const QByteArray &image)
+{
+    startTransferWith([&image](TransferWorker &worker, const TransferWorker::Unit &unit) { worker.begin(unit, image); });
+}
+
+void UnitLink::startTransferFromFile(const QString &path)
+{
+    startTransferWith(
+        [&path](TransferWorker &worker, const TransferWorker::Unit &unit) { worker.beginFromFile(unit, path); });
 }
 
 void UnitLink::haltTransfer()

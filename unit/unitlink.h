@@ -73,6 +73,11 @@ public slots:
     void discover();
     // Sends image to the open unit. Ends as told above.
     void startTransfer(const QByteArray &image);
+    // Sends the image in the file at path, read as it is sent, so that the
+    // image is never whole in memory. A file that cannot be read, is empty
+    // or changes size while it is sent ends the transfer with transferFailed
+    // and TransferWorker::fileProblemText().
+    void startTransferFromFile(const QString &path);
     // Ends the transfer without a report; harmless when none runs.
     void haltTransfer();
     // Starts reading the unit's log (once per run); ends in
@@ -119,6 +124,10 @@ private:
     void closeHandles();
     void connectTransferWorker();
     void connectLogDownloader();
+    // Starts a transfer through begin(worker, unit) when the open unit can
+    // take one, or says why not with transferRefused.
+    template <typename Begin>
+    void startTransferWith(const Begin &begin);
 
     LogDownloader *logDownloader = nullptr;
     TransferWorker *transferWorker = nullptr;

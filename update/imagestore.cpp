@@ -2,7 +2,10 @@
 
 namespace {
 // Bytes handed over and not yet written beyond which the download waits.
-constexpr qint64 backlogLimit = 2 * 1024 * 1024;
+// What the download holds while the disk is behind grows with it (a limit
+// of 2 MiB with pieces of 256 KiB cost two thirds of a 15,000,000-byte
+// image at its peak); a quarter of a MiB keeps the pace of the download.
+constexpr qint64 backlogLimit = 256 * 1024;
 } // namespace
 
 ImageStore::ImageStore(const QString &directory, QObject *parent)

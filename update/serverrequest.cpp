@@ -31,8 +31,8 @@ qint64 progressFloor()
 }
 
 // A streamed body is read in pieces of this size at most, and the network
-// layer holds no more than this much of it while the sink is busy.
-constexpr qint64 streamPieceSize = 256 * 1024;
+// layer holds no more than four of them while the sink is busy.
+constexpr qint64 streamPieceSize = 64 * 1024;
 
 } // namespace
 

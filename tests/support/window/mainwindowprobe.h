@@ -30,7 +30,6 @@ public:
 
     quint8 &unitVersion() { return w.unitVersion; }
     QFile &firmwareFile() { return w.firmwareFile; }
-    QByteArray &imageData() { return w.imageData; }
     // The transfer's state lives in its worker.
     TransferWorker *transferWorker() { return link().transferWorker; }
     qint32 &transferState() { return transferWorker()->transferState; }
