@@ -34,7 +34,7 @@ void MainWindow::connectTransfer()
     transferTimeLeft = new TransferTimeLeft(ui->progressBarTransfer, this);
     connect(unitLink, &UnitLink::requestWritten, transferTimeLeft, [this] {
         if (transferRunning)
-            transferTimeLeft->start(imageData.size());
+            transferTimeLeft->start(firmwareFile.size());
     });
     connect(unitLink, &UnitLink::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
     connect(unitLink, &UnitLink::sendingBytes, transferTimeLeft, &TransferTimeLeft::showBytes);
