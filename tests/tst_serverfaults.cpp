@@ -239,19 +239,21 @@ private slots:
         QTest::addColumn<qint64>("received");
         QTest::addColumn<bool>("textCounts");
         QTest::addColumn<bool>("imageCounts");
-        QTest::newRow("200, length matches") << 200 << qint64(10) << false << qint64(10) << true << true;
-        QTest::newRow("200, chunked") << 200 << qint64(-1) << true << qint64(10) << true << true;
-        QTest::newRow("200, ends with the connection") << 200 << qint64(-1) << false << qint64(10) << true << false;
-        QTest::newRow("200, shorter than announced") << 200 << qint64(10) << false << qint64(9) << false << false;
-        QTest::newRow("200, longer than announced") << 200 << qint64(10) << false << qint64(11) << false << false;
-        QTest::newRow("200, empty") << 200 << qint64(0) << false << qint64(0) << true << false;
-        QTest::newRow("200, empty, chunked") << 200 << qint64(-1) << true << qint64(0) << true << false;
-        QTest::newRow("204") << 204 << qint64(-1) << false << qint64(0) << false << false;
-        QTest::newRow("206") << 206 << qint64(5) << false << qint64(5) << false << false;
-        QTest::newRow("301") << 301 << qint64(5) << false << qint64(5) << false << false;
-        QTest::newRow("302") << 302 << qint64(18) << false << qint64(18) << false << false;
-        QTest::newRow("304") << 304 << qint64(-1) << false << qint64(0) << false << false;
-        QTest::newRow("no status at all") << 0 << qint64(5) << false << qint64(5) << false << false;
+        // An image the index names by its digest, checked against it once stored.
+        QTest::addColumn<bool>("digestedImageCounts");
+        QTest::newRow("200, length matches") << 200 << qint64(10) << false << qint64(10) << true << true << true;
+        QTest::newRow("200, chunked") << 200 << qint64(-1) << true << qint64(10) << true << false << true;
+        QTest::newRow("200, ends with the connection") << 200 << qint64(-1) << false << qint64(10) << true << false << false;
+        QTest::newRow("200, shorter than announced") << 200 << qint64(10) << false << qint64(9) << false << false << false;
+        QTest::newRow("200, longer than announced") << 200 << qint64(10) << false << qint64(11) << false << false << false;
+        QTest::newRow("200, empty") << 200 << qint64(0) << false << qint64(0) << true << false << false;
+        QTest::newRow("200, empty, chunked") << 200 << qint64(-1) << true << qint64(0) << true << false << false;
+        QTest::newRow("204") << 204 << qint64(-1) << false << qint64(0) << false << false << false;
+        QTest::newRow("206") << 206 << qint64(5) << false << qint64(5) << false << false << false;
+        QTest::newRow("301") << 301 << qint64(5) << false << qint64(5) << false << false << false;
+        QTest::newRow("302") << 302 << qint64(18) << false << qint64(18) << false << false << false;
+        QTest::newRow("304") << 304 << qint64(-1) << false << qint64(0) << false << false << false;
+        QTest::newRow("no status at all") << 0 << qint64(5) << false << qint64(5) << false << false << false;
     }
 
     void serverReplyFault()
@@ -262,6 +264,7 @@ private slots:
         QFETCH(qint64, received);
         QFETCH(bool, textCounts);
         QFETCH(bool, imageCounts);
+        QFETCH(bool, digestedImageCounts);
         ServerReply::Received answer;
         answer.httpStatus = status;
         answer.announcedLength = announced;
@@ -269,6 +272,7 @@ private slots:
         answer.bytes = received;
         QCOMPARE(ServerReply::fault(answer, ServerReply::Body::Text).isEmpty(), textCounts);
         QCOMPARE(ServerReply::fault(answer, ServerReply::Body::Image).isEmpty(), imageCounts);
+        QCOMPARE(ServerReply::fault(answer, ServerReply::Body::DigestedImage).isEmpty(), digestedImageCounts);
     }
 
     void imageDigest_data()
@@ -581,9 +585,11 @@ private slots:
         TestAppDir dir;
         WindowRun r(dir.path());
         QVERIFY(r.putPreviousImages());
+        // A chunked image counts where the index names its digest.
+        const QByteArray digest = "ZR8Sha256=" + QCryptographicHash::hash(newImage, QCryptographicHash::Sha256).toHex() + "\n";
         for (const QByteArray &target : {indexTarget, changeLogTarget, imageTarget}) {
             TestHttpServer::Answer answer = TestHttpServer::ok(
-                target == indexTarget ? r.index()
+                target == indexTarget ? r.index(chunked ? digest : QByteArray())
                 : target == imageTarget ? newImage
                                         : QByteArray("Jog wheels respond faster.\n"));
             answer.chunkedEncoding = chunked;
@@ -596,6 +602,23 @@ private slots:
         QCOMPARE(readFile(r.file("updater.sb.bkp")), currentImage);
         QVERIFY(!QFile::exists(r.file("updater.sb.upd")));
         QCOMPARE(r.side->received(), newImage);
+    }
+
+    // Qt may end a chunked body that was cut mid-way without an error: a
+    // chunked image the index gives no digest for is never taken, however
+    // whole it came.
+    void chunkedImageNeedsTheIndexDigest()
+    {
+        TestAppDir dir;
+        WindowRun r(dir.path());
+        QVERIFY(r.putPreviousImages());
+        r.server.serve(indexTarget, TestHttpServer::ok(r.index()));
+        r.server.serve(changeLogTarget, TestHttpServer::ok("Jog wheels respond faster.\n"));
+        TestHttpServer::Answer image = TestHttpServer::ok(newImage);
+        image.chunkedEncoding = true;
+        r.server.serve(imageTarget, image);
+        QVERIFY(r.run());
+        VERIFY_FAILED_AT(r, imageTarget);
     }
 };
 

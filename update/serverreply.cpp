@@ -8,10 +8,14 @@ QString fault(const Received &answer, Body body)
         return QStringLiteral("HTTP status %1 where only 200 counts").arg(answer.httpStatus);
     if (answer.announcedLength >= 0 && answer.bytes != answer.announcedLength)
         return QStringLiteral("%1 bytes received of %2 announced").arg(answer.bytes).arg(answer.announcedLength);
-    if (body == Body::Image && answer.bytes == 0)
+    if (body == Body::Text)
+        return QString();
+    if (answer.bytes == 0)
         return QStringLiteral("empty image");
-    if (body == Body::Image && answer.announcedLength < 0 && !answer.chunked)
+    if (answer.announcedLength < 0 && !answer.chunked)
         return QStringLiteral("image without a length or chunked encoding");
+    if (body == Body::Image && answer.announcedLength < 0)
+        return QStringLiteral("chunked image without a digest in the index to tell it whole");
     return QString();
 }
 

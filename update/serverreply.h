@@ -18,10 +18,14 @@ struct Received {
 };
 
 // A text (the index, a change log) may be empty and may end with the
-// connection. An image may not: it must be framed by a Content-Length or by
-// chunked encoding, since a body that simply stops with its connection
-// cannot be told from one cut short, and a cut image would go to the unit.
-enum class Body { Text, Image };
+// connection. An image may not: a body that simply stops with its
+// connection cannot be told from one cut short, and a cut image would go to
+// the unit with the MD5 of the bytes that came. So an image must come with a
+// Content-Length. Chunked encoding frames it only where the index names the
+// image's SHA-256 (DigestedImage), which the stored image is then checked
+// against: Qt 5 may finish a chunked body that was cut mid-way without an
+// error, so its end alone vouches for nothing.
+enum class Body { Text, Image, DigestedImage };
 
 // Why the answer does not count, or an empty string when it does. Only
 // status 200 counts, and an announced length must match the bytes received.

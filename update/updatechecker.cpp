@@ -381,7 +381,11 @@ void UpdateChecker::onNeedDownloadNewFirmware()
         downloadError();
         return;
     }
-    ServerRequest *image = requestStoredAddress(firmwareUrl, ServerReply::Body::Image);
+    // Without a digest to check it against, only a length tells the image
+    // whole.
+    ServerRequest *image = requestStoredAddress(firmwareUrl, firmwareDigest.sha256.isEmpty()
+                                                                 ? ServerReply::Body::Image
+                                                                 : ServerReply::Body::DigestedImage);
     if (!image)
         return;
     // The image goes to the disk as it arrives, never whole into memory.
