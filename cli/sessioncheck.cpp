@@ -1,0 +1,228 @@
+// quilmo-cli's check: what the history says first (the last update taken or
+// not, an interrupted one offered again), then the update server through the
+// checker, answered as the window answers it.
+
+#include "clisession.h"
+
+#include "applicationdirectory.h"
+#include "clioutput.h"
+#include "commandrun.h"
+#include "exitcode.h"
+#include "terminalquestion.h"
+#include "unitlink.h"
+#include "unitmessages.h"
+#include "updatechecker.h"
+#include "updatedecision.h"
+#include "updatehistory.h"
+#include "updaterversion.h"
+#include "updateprotocol.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonObject>
+#include <QUrl>
+
+namespace {
+QByteArray sha256Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+} // namespace
+
+void CliSession::connectChecker()
+{
+    checker = new UpdateChecker(nullptr);
+    // Queued both ways, as the window's boxes are: nothing is answered
+    // inside the checker's own emission.
+    connect(checker, &UpdateChecker::findNewVersion, this, &CliSession::onFindNewVersion, Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::findMainNewVersion, this, &CliSession::onFindMainNewVersion,
+            Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::openUpdaterBuild, this, &CliSession::onUpdaterBuild, Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::youHaveLastVersion, this, &CliSession::onYouHaveLastVersion,
+            Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::youHaveProblem, this, &CliSession::onYouHaveProblem, Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::downloadProgress, this, &CliSession::onDownloadProgress);
+    connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { imageFile = name; });
+    connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
+            [this](bool ready) {
+                if (ready)
+                    onImageReady();
+            },
+            Qt::QueuedConnection);
+    connect(run, &CommandRun::offerAnswered, this, &CliSession::onResumeAnswered);
+}
+
+void CliSession::applyHistory()
+{
+    const bool update = run->request().command == CommandLine::Command::Update;
+    UpdateDecision::ConnectedUnit connected;
+    connected.type = int(unit.type);
+    connected.serial = unit.serialNumber;
+    if (unit.version >= 0)
+        connected.version = unit.version;
+    const QList<HistoryRecord> records = history->records();
+    const UpdateDecision::Decision decision = UpdateDecision::decide(
+        records, connected, QDateTime::currentDateTimeUtc(), sha256Of(dataFile(UpdateProtocol::firmwareFileName)));
+
+    // check changes nothing: it says what it found and records no check.
+    switch (decision.action) {
+    case UpdateDecision::Action::Nothing:
+        break;
+    case UpdateDecision::Action::Taken:
+        run->output().notice(CliOutput::failureLine(QStringLiteral("Info"), decision.text));
+        if (update)
+            history->markChecked(decision.recordId, decision.check, connected.version);
+        break;
+    case UpdateDecision::Action::NotTaken:
+        run->output().warning(CliOutput::failureLine(QStringLiteral("Warning"), decision.text));
+        if (update)
+            history->markChecked(decision.recordId, decision.check, connected.version);
+        break;
+    case UpdateDecision::Action::Resume:
+        if (!update) {
+            run->output().notice(decision.text + QStringLiteral(" (quilmo-cli update offers it)"));
+            break;
+        }
+        for (const HistoryRecord &record : records)
+            if (record.id == decision.recordId)
+                resumeTarget = record.targetVersion;
+        resumeRecordId = decision.recordId;
+        run->offer(decision.text + QStringLiteral(" [y/N]"));
+        return;
+    }
+    checkOnline();
+}
+
+void CliSession::onResumeAnswered(bool yes)
+{
+    if (run->isFinished() || resumeRecordId.isEmpty())
+        return;
+    history->markChecked(resumeRecordId, HistoryCheck::Offered,
+                         unit.version >= 0 ? std::optional<int>(unit.version) : std::nullopt);
+    resumeRecordId.clear();
+    if (!yes) {
+        checkOnline();
+        return;
+    }
+    // The stored image, with no network: the question was the question.
+    questionAsked = true;
+    flashFile(dataFile(UpdateProtocol::firmwareFileName), resumeTarget);
+}
+
+void CliSession::checkOnline()
+{
+    checker->setUnitType(unit.type);
+    if (unit.version >= 0) {
+        checker->setCurVersion(static_cast<unsigned char>(unit.version));
+        checker->setCurVersion(QString::number(unit.version));
+    }
+    checker->checkUpdate();
+}
+
+void CliSession::onFindNewVersion(const QString &version, const QString &changeLog)
+{
+    if (run->isFinished())
+        return;
+    const int latest = version.toInt(nullptr, 10);
+    CommandReport &report = run->report();
+    report.versionLatest = UpdateDecision::versionText(latest);
+    run->output().notice(QStringLiteral("Latest version: %1 (newer than the unit's)").arg(report.versionLatest));
+    if (!changeLog.trimmed().isEmpty())
+        run->output().notice(QStringLiteral("Change log:\n") + changeLog.trimmed());
+    if (run->request().command == CommandLine::Command::Check) {
+        unitEnded(ExitCode::done);
+        return;
+    }
+    report.versionTarget = report.versionLatest;
+    latestTarget = latest;
+    questionAsked = true;
+    afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };
+    run->confirm(TerminalQuestion::updateQuestion(
+        unitName(), report.versionBefore.isEmpty() ? QStringLiteral("unknown") : report.versionBefore,
+        report.versionLatest));
+}
+
+void CliSession::onFindMainNewVersion(const QString &version, const QString &changeLog)
+{
+    if (run->isFinished())
+        return;
+    updaterBuildVersion = version.toInt(nullptr, 10);
+    run->output().notice(QStringLiteral("Your Quilmo updater version: 0.%1\nLatest version: 0.%2")
+                             .arg(UpdaterVersion::number)
+                             .arg(updaterBuildVersion));
+    if (!changeLog.trimmed().isEmpty())
+        run->output().notice(QStringLiteral("Change log:\n") + changeLog.trimmed());
+    // Only the address of the build: nothing is opened or downloaded here.
+    QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewMainFirmware, Qt::QueuedConnection);
+}
+
+void CliSession::onUpdaterBuild(const QUrl &address)
+{
+    if (run->isFinished())
+        return;
+    const QString where = address.toString();
+    run->report().extra.insert(QStringLiteral("updater"),
+                               QJsonObject{{QStringLiteral("version"), QStringLiteral("0.%1").arg(updaterBuildVersion)},
+                                           {QStringLiteral("address"), where}});
+    if (run->request().command == CommandLine::Command::Check) {
+        run->output().notice(QStringLiteral("A newer Quilmo updater build: ") + where);
+        unitEnded(ExitCode::done);
+        return;
+    }
+    // A newer updater comes first; the unit's firmware waits for it.
+    failUnit(QStringLiteral("Info"),
+             QStringLiteral("A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
+                 .arg(updaterBuildVersion)
+                 .arg(where),
+             ExitCode::failure);
+}
+
+void CliSession::onYouHaveLastVersion()
+{
+    if (run->isFinished())
+        return;
+    run->output().notice(QString::fromLatin1(UnitMessages::lastVersion));
+    unitEnded(ExitCode::nothingToDo);
+}
+
+void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
+{
+    // An empty second line still counts, as in the window's box.
+    if (!msg2.isNull())
+        msg += QLatin1Char('\n') + msg2;
+    endProgress();
+    failUnit(QStringLiteral("Error"), msg, ExitCode::failure);
+}
+
+void CliSession::onDownloadProgress(int percent)
+{
+    if (transferRunning || run->isFinished())
+        return;
+    showProgress(QStringLiteral("Downloading"), percent, 100, -1);
+}
+
+void CliSession::onImageReady()
+{
+    if (run->isFinished() || transferRunning)
+        return;
+    endProgress();
+    if (imageFile.isEmpty())
+        imageFile = dataFile(UpdateProtocol::firmwareFileName);
+    if (run->request().command == CommandLine::Command::Check) {
+        // The local firmware file stands for the whole check, as in the window.
+        run->output().notice(QStringLiteral("A local firmware file is ready to flash: ") + imageFile);
+        unitEnded(ExitCode::done);
+        return;
+    }
+    if (!questionAsked) {
+        askToFlash(imageFile);
+        return;
+    }
+    flashFile(imageFile, latestTarget);
+}
