@@ -296,6 +296,8 @@ void CliSession::unitEnded(int exitCode)
     report.command = command;
     imageFile.clear();
     questionAsked = false;
+    imageDownloading = false;
+    latestTarget.reset();
     resumeTarget.reset();
     afterYes = nullptr;
 

@@ -132,6 +132,7 @@ private:
     // The check and the transfer of the current unit.
     QString imageFile;
     bool questionAsked = false;
+    bool imageDownloading = false;
     QString latestVersion;
     std::optional<int> resumeTarget;
     QString resumeRecordId;

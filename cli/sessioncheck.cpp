@@ -48,6 +48,8 @@ void CliSession::connectChecker()
             Qt::QueuedConnection);
     connect(checker, &UpdateChecker::youHaveProblem, this, &CliSession::onYouHaveProblem, Qt::QueuedConnection);
     connect(checker, &UpdateChecker::downloadProgress, this, &CliSession::onDownloadProgress);
+    // Every request reports its progress; only the image's is shown.
+    connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { imageDownloading = true; });
     connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { imageFile = name; });
     connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
             [this](bool ready) {
@@ -202,7 +204,7 @@ void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
 
 void CliSession::onDownloadProgress(int percent)
 {
-    if (transferRunning || run->isFinished())
+    if (!imageDownloading || transferRunning || run->isFinished())
         return;
     showProgress(QStringLiteral("Downloading"), percent, 100, -1);
 }
@@ -212,6 +214,7 @@ void CliSession::onImageReady()
     if (run->isFinished() || transferRunning)
         return;
     endProgress();
+    imageDownloading = false;
     if (imageFile.isEmpty())
         imageFile = dataFile(UpdateProtocol::firmwareFileName);
     if (run->request().command == CommandLine::Command::Check) {
