@@ -23,9 +23,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("quilmo-updater"));
     ApplicationDirectory::useUserDataFolder();
 
+    // By descriptor: each line goes out as it is written, also into a pipe
+    // (stdio would hold stdout's lines until the end).
     QFile out, err;
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
 
     const CommandLine::Result parsed = CommandLine::parse(app.arguments().mid(1));
     const CommandLine::Request &request = parsed.request;

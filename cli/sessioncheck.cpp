@@ -95,6 +95,8 @@ void CliSession::applyHistory()
             if (record.id == decision.recordId)
                 resumeTarget = record.targetVersion;
         resumeRecordId = decision.recordId;
+        if (run->request().yes)
+            run->output().notice(decision.text + QStringLiteral(" Yes (--yes)"));
         run->offer(decision.text + QStringLiteral(" [y/N]"));
         return;
     }

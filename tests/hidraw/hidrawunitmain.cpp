@@ -115,7 +115,9 @@ void usage()
                "  --write-us N         each write of the program to a node takes N microseconds\n"
                "  --record DIR         write what the unit received into DIR\n"
                "  --plug-later         the unit is plugged in only on SIGUSR1: its nodes are\n"
-               "                       added then, each with udev's \"add\" event\n",
+               "                       added then, each with udev's \"add\" event\n"
+               "  (SIGUSR1 while the unit is plugged in unplugs it and plugs in the next one:\n"
+               "   the same nodes removed and added again, with their events)\n",
                stderr);
 }
 
@@ -408,7 +410,12 @@ int main(int argc, char **argv)
                 }
             }
         }
-        if (!plugged && plugRequested) {
+        if (plugRequested) {
+            plugRequested = 0;
+            // The next unit: the one plugged in goes first.
+            if (plugged)
+                for (std::size_t i = 0; i < halves.size(); ++i)
+                    testbed.remove(static_cast<int>(i));
             // Every half in sysfs first, then the events: a monitor that
             // hears of one half finds the pair whole.
             plugged = true;
