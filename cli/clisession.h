@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -139,6 +140,7 @@ private:
     std::optional<int> latestTarget;
     int updaterBuildVersion = 0;
     QString historyId;
+    QSet<QString> recordsOfThisRun;
     bool transferRunning = false;
     bool flashing = false;
 

@@ -69,6 +69,20 @@ void CliSession::applyHistory()
     if (unit.version >= 0)
         connected.version = unit.version;
     const QList<HistoryRecord> records = history->records();
+    // A unit without a serial number is taken for the unit of the newest
+    // record of its type. With --repeat that record may be of the unit
+    // just updated by this run and unplugged: the next unit is another one.
+    if (unit.serialNumber.isEmpty()) {
+        for (const HistoryRecord &record : records) {
+            if (record.unitType != connected.type || !record.serial.isEmpty())
+                continue;
+            if (recordsOfThisRun.contains(record.id)) {
+                checkOnline();
+                return;
+            }
+            break;
+        }
+    }
     const UpdateDecision::Decision decision = UpdateDecision::decide(
         records, connected, QDateTime::currentDateTimeUtc(), sha256Of(dataFile(UpdateProtocol::firmwareFileName)));
 

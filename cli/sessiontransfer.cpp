@@ -103,6 +103,7 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
     record.size = image.size();
     // On disk before the request can be written.
     historyId = history->begin(record);
+    recordsOfThisRun.insert(historyId);
     if (targetVersion)
         run->report().versionTarget = UpdateDecision::versionText(*targetVersion);
 

@@ -87,6 +87,7 @@ private slots:
     void noUnitAndStop();
     void signalMidTransfer();
     void waitForPluggedUnit();
+    void repeat_data();
     void repeat();
 };
 
@@ -648,15 +649,26 @@ void E2eCli::waitForPluggedUnit()
     QCOMPARE(run.unitImage(0), image);
 }
 
+void E2eCli::repeat_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QByteArray>("serial");
+    QTest::newRow("serial numbers") << QStringList{"--type", "ZR8", "--plug-later"} << QByteArray("QLM1100");
+    // The next unit without a serial number is not taken for the last one.
+    QTest::newRow("no serial numbers") << QStringList{"--type", "ZR8", "--plug-later", "--no-serial"} << QByteArray();
+}
+
 void E2eCli::repeat()
 {
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QByteArray, serial);
     SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     const QByteArray image = sampleImage(2500, 8);
     TestHttpServer server;
     QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
     serveZr8Update(server, image);
     CliRun run;
-    run.start({"--type", "ZR8", "--plug-later"}, {"update", "--yes", "--wait", "--repeat", "2"});
+    run.start(unitOptions, {"update", "--yes", "--wait", "--repeat", "2"});
     QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
     run.signal(SIGUSR1);
     QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for the next unit to be plugged in...\n"), 15000);
@@ -667,8 +679,13 @@ void E2eCli::repeat()
     QVERIFY2(run.out.endsWith("Unit 2 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), run.out.constData());
     QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("2"));
     QCOMPARE(run.unitImage(0), image);
-    // Each unit's update is in the history.
-    QCOMPARE(readFile(run.dataFile("history.jsonl")).count("\"kind\":\"begin\""), 2);
+    // Each unit's update is in the history; the second is no check of the first.
+    const QByteArray history = readFile(run.dataFile("history.jsonl"));
+    QCOMPARE(history.count("\"kind\":\"begin\""), 2);
+    QVERIFY2(!run.out.contains("has taken") && !run.err.contains("has not taken"), run.err.constData());
+    QCOMPARE(history.count("\"kind\":\"checked\""), 0);
+    if (!serial.isEmpty())
+        QVERIFY(history.contains("\"serial\":\"" + serial + "\""));
 }
 
 QTEST_GUILESS_MAIN(E2eCli)
