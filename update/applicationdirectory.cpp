@@ -55,11 +55,11 @@ QString ApplicationDirectory::path()
     return state.chosen;
 }
 
-void ApplicationDirectory::useUserDataFolder()
+void ApplicationDirectory::useUserDataFolder(bool only)
 {
     Choice &state = choice();
     QMutexLocker lock(&state.mutex);
-    state.userDataOnly = true;
+    state.userDataOnly = only;
     state.chosen.clear();
 }
 
