@@ -623,8 +623,9 @@ void E2eCli::noUnitAndStop()
 
 void E2eCli::signalMidTransfer()
 {
-    // 30,000 bytes at about 60 a millisecond: half a second of sending.
-    const QByteArray image = sampleImage(30000, 6);
+    // 120,000 bytes at 60 a millisecond: two seconds of sending, time
+    // enough for the signal on a loaded machine.
+    const QByteArray image = sampleImage(120000, 6);
     CliRun run;
     QVERIFY(writeFile(run.workFile("zr8.sb"), image));
     run.start({"--type", "ZR8"}, {"flash", "--yes", run.workFile("zr8.sb")});
