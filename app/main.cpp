@@ -1,5 +1,7 @@
 #include "closesignalbridge.h"
 #include "mainwindow.h"
+#include "runreport.h"
+#include "translations.h"
 #include "updaterversion.h"
 
 #include <QApplication>
@@ -8,10 +10,16 @@
 
 int main(int argc, char *argv[])
 {
+    // Every diagnostic of this run, from the first on, also into a report
+    // for the user to send.
+    const RunReport report(QStringLiteral("quilmo-updater"));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("CP1251"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     QApplication application(argc, argv);
+    // The user's language, from the locale; English where the updater does
+    // not speak it.
+    Translations translations;
     // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;

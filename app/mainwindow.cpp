@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "applicationdirectory.h"
+#include "runreport.h"
 #include "sleepinhibitor.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
@@ -20,6 +21,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
     , updateChecker(nullptr)
     , firmwareFile(ApplicationDirectory::path() + QStringLiteral("/updater.sb"))
+    , historyKeeper(ApplicationDirectory::path())
 {
     ui->setupUi(this);
     sleepInhibitor = new SleepInhibitor(this);
@@ -67,10 +69,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->updateDeviceButton->setEnabled(false);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer:"));
+    ui->labelTransfer->setText(tr("Transfer:"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update:"));
+    ui->labelUpdate->setText(tr("Update:"));
     ui->labelUpdate->setEnabled(false);
     ui->stopDownloadingFile->hide();
     ui->downloadLogFile->hide();
@@ -132,4 +134,13 @@ void MainWindow::shutDown()
 
     delete updateChecker;
     updateChecker = nullptr;
+}
+
+void MainWindow::showErrorBox(const QString &title, const QString &text)
+{
+    QString shown = text;
+    const QString report = RunReport::activePath();
+    if (!report.isEmpty())
+        shown += QLatin1Char('\n') + tr("A report of this run is in %1.").arg(report);
+    QMessageBox::critical(this, title, shown);
 }

@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "foundunit.h"
+#include "historykeeper.h"
 #include "logdownloader.h"
 #include "unitlink.h"
 
@@ -10,10 +11,13 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class Ui_MainWindow;
 class UpdateChecker;
 class SleepInhibitor;
 class UnitThread;
+class TransferTimeLeft;
 class QCloseEvent;
 
 // The one window of the updater: a face over the unit link and the update
@@ -85,15 +89,36 @@ private:
     void onTransferFailed(const QString &text);
     void onLinkLost();
 
+    // The update history (app/windowhistory.cpp). At Connect, after the
+    // connected box: what the history says of the unit; true when the user
+    // chose to send an interrupted update's image again, which readies
+    // Update Device without the online check.
+    bool answerHistory(const FoundUnit &unit);
+    // A transfer's record: begun before the link is asked to start it,
+    // ended at each of its ends.
+    void beginRecord();
+    void endRecord(HistoryOutcome outcome, const QString &reason = QString());
+
     // Shutdown: the unit thread stopped and waited for (the handles are
     // closed on it), then the checker deleted.
     void shutDown();
+
+    // A critical box, with a further line that says where this run's report
+    // is (when one is being written), for the user to attach it.
+    void showErrorBox(const QString &title, const QString &text);
 
     Ui_MainWindow *ui;
     UpdateChecker *updateChecker;
     quint8 unitVersion = 0;
     QFile firmwareFile;
     QByteArray imageData;
+
+    HistoryKeeper historyKeeper;
+    // The unit that discovery last reported.
+    std::optional<FoundUnit> connectedUnit;
+    // The version that the image Update Device sends brings: the accepted
+    // prompt's, or an interrupted update's; none for a local file.
+    std::optional<int> imageTargetVersion;
 
     // The unit thread with the unit link on it.
     UnitThread *unitThread = nullptr;
@@ -111,6 +136,8 @@ private:
     bool flashing = false;
     bool closeQuestionOpen = false;
     SleepInhibitor *sleepInhibitor = nullptr;
+    // The time left on the transfer bar while the image is sent.
+    TransferTimeLeft *transferTimeLeft = nullptr;
 
     // Log download: one download per run, one completion box. Between the
     // press and the end the link reports, the transfer leaves the unit alone.

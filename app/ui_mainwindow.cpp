@@ -63,6 +63,15 @@ void Ui_MainWindow::setupUi(QMainWindow *mainWindow)
 
     mainWindow->setCentralWidget(centralWidget);
 
+    // Keyboard: Tab goes from Connect to Update Device, and Enter presses the
+    // focused button as Space does; the window opens with Connect focused.
+    connect_button->setAutoDefault(true);
+    updateDeviceButton->setAutoDefault(true);
+    QWidget::setTabOrder(connect_button, updateDeviceButton);
+    QWidget::setTabOrder(updateDeviceButton, stopDownloadingFile);
+    QWidget::setTabOrder(stopDownloadingFile, downloadLogFile);
+    connect_button->setFocus(Qt::OtherFocusReason);
+
     retranslateUi(mainWindow);
 
     QMetaObject::connectSlotsByName(mainWindow);
@@ -80,4 +89,27 @@ void Ui_MainWindow::retranslateUi(QMainWindow *mainWindow)
     labelUpdate->setText(QCoreApplication::translate("MainWindow", "TextLabel"));
     downloadLogFile->setText(QCoreApplication::translate("MainWindow", "Download log file"));
     stopDownloadingFile->setText(QCoreApplication::translate("MainWindow", "Stop downloading log file"));
+
+#if QT_CONFIG(accessibility)
+    // For screen readers. Buttons and labels are named by their texts, which
+    // follow the state; the bars by what they measure.
+    progressBarTransfer->setAccessibleName(QCoreApplication::translate("MainWindow", "Sending the firmware to the unit"));
+    progressBarTransfer->setAccessibleDescription(QCoreApplication::translate(
+        "MainWindow", "How much of the firmware has been downloaded or sent to the unit"));
+    progressBarUpdate->setAccessibleName(QCoreApplication::translate("MainWindow", "Installing on the unit"));
+    progressBarUpdate->setAccessibleDescription(
+        QCoreApplication::translate("MainWindow", "How far the unit has got with installing the firmware"));
+    labelTransfer->setAccessibleDescription(
+        QCoreApplication::translate("MainWindow", "State of the firmware download and transfer"));
+    labelUpdate->setAccessibleDescription(
+        QCoreApplication::translate("MainWindow", "State of the installation on the unit"));
+    connect_button->setAccessibleDescription(QCoreApplication::translate(
+        "MainWindow", "Finds the connected unit and checks for newer firmware"));
+    updateDeviceButton->setAccessibleDescription(
+        QCoreApplication::translate("MainWindow", "Sends the firmware to the unit and installs it"));
+    downloadLogFile->setAccessibleDescription(
+        QCoreApplication::translate("MainWindow", "Reads the unit's log into a file beside the program"));
+    stopDownloadingFile->setAccessibleDescription(
+        QCoreApplication::translate("MainWindow", "Stops reading the unit's log"));
+#endif
 }

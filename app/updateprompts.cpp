@@ -37,6 +37,15 @@ bool askToUpdate(MainWindow *window, const QString &text, const QString &changeL
     }
 }
 
+// The checker reports in English; each line is shown in the user's language.
+QString translatedLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = QCoreApplication::translate("MainWindow", line.toUtf8().constData());
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
@@ -49,8 +58,13 @@ void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
                              .arg(latest / 10)
                              .arg(latest % 10);
 
-    if (askToUpdate(this, text, detailText))
+    if (askToUpdate(this, text, detailText)) {
+        // The image to come brings this version (the history's target).
+        bool isNumber = false;
+        const int target = newVersion.toInt(&isNumber, 10);
+        imageTargetVersion = isNumber ? std::optional<int>(target) : std::nullopt;
         emit needDownloadNewFirmware();
+    }
 }
 
 void MainWindow::onFirmwareDownloadStarted()
@@ -76,6 +90,8 @@ void MainWindow::onChangeUpdateFileName(QString filename)
 {
     // Only the name changes; Update Device opens the file when it runs.
     firmwareFile.setFileName(filename);
+    // A local file names no version.
+    imageTargetVersion.reset();
 }
 
 void MainWindow::onStartDownloadMainUpdate()
@@ -97,9 +113,10 @@ void MainWindow::onYouHaveLastVersion()
 void MainWindow::onYouHaveProblem(QString msg, QString msg2)
 {
     // An empty second line still counts: the text then ends in a line feed.
+    msg = translatedLines(msg);
     if (!msg2.isNull())
-        msg += QLatin1Char('\n') + msg2;
-    QMessageBox::critical(this, tr("Error"), msg, QMessageBox::Ok);
+        msg += QLatin1Char('\n') + translatedLines(msg2);
+    showErrorBox(tr("Error"), msg);
     // Every problem of an update ends the run.
     QCoreApplication::quit();
 }

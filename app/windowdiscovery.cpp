@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "udevruleadvice.h"
 #include "ui_mainwindow.h"
 #include "unitcatalogue.h"
 #include "unitlink.h"
@@ -12,12 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Added to the not-found box when a unit was there but its node could not be
-// opened: without the udev rule only root may open a hidraw node.
-const char *const accessDeniedLine =
-    "The unit was found, but access was denied. To allow it: "
-    "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.";
 
 // The checker compares the version as text; it keeps the byte as well.
 void tellChecker(UpdateChecker *checker, quint8 version)
@@ -48,9 +43,11 @@ void MainWindow::onUnitNotFound(bool accessDenied)
     discoveryRunning = false;
     ui->connect_button->setEnabled(true);
     QString text = tr("Device is not found.\nPlease connect.");
+    // A unit was there but its node could not be opened: without the udev
+    // rule only root may open a hidraw node.
     if (accessDenied)
-        text += QLatin1Char('\n') + tr(accessDeniedLine);
-    QMessageBox::critical(this, tr("Error"), text);
+        text += QLatin1Char('\n') + UdevRuleAdvice::line();
+    showErrorBox(tr("Error"), text);
 }
 
 void MainWindow::onUnitFound(const FoundUnit &unit)
@@ -63,6 +60,11 @@ void MainWindow::onUnitFound(const FoundUnit &unit)
     const char *message =
         unit.halves == 2 ? UnitCatalogue::pairMessage(unit.type) : UnitCatalogue::entry(unit.type).message;
     QMessageBox::information(this, tr("Info"), tr(message));
+    connectedUnit = unit;
+    // The unit is announced, then what the history says of it; sending an
+    // interrupted update's image again needs no online check.
+    if (answerHistory(unit))
+        return;
     updateChecker->setUnitType(unit.type);
     updateChecker->checkUpdate();
 }

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "transfertimeleft.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
 
@@ -16,7 +17,12 @@
 
 namespace {
 const char *const hidErrorText =
-    "Check the connections between PC and the unit and to try the update again.";
+    QT_TRANSLATE_NOOP("MainWindow", "Check the connections between PC and the unit and to try the update again.");
+const char *const imageMissingText =
+    QT_TRANSLATE_NOOP("MainWindow", "File updater is not found.\nCheck the HD free space and try again.");
+// The reason recorded for a transfer the link did not start while the log
+// download held the unit (no box is shown for it).
+const char *const unitBusyReason = "The unit was busy with its log download.";
 } // namespace
 
 void MainWindow::connectTransfer()
@@ -25,6 +31,13 @@ void MainWindow::connectTransfer()
     connect(unitLink, &UnitLink::requestWritten, this, &MainWindow::onRequestWritten);
     connect(unitLink, &UnitLink::sendingStarted, this, &MainWindow::onSendingStarted);
     connect(unitLink, &UnitLink::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
+    transferTimeLeft = new TransferTimeLeft(ui->progressBarTransfer, this);
+    connect(unitLink, &UnitLink::requestWritten, transferTimeLeft, [this] {
+        if (transferRunning)
+            transferTimeLeft->start(imageData.size());
+    });
+    connect(unitLink, &UnitLink::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
+    connect(unitLink, &UnitLink::sendingBytes, transferTimeLeft, &TransferTimeLeft::showBytes);
     connect(unitLink, &UnitLink::installing, this, &MainWindow::onInstalling);
     connect(unitLink, &UnitLink::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::updateFinished, this, &MainWindow::onUpdateFinished);
@@ -53,12 +66,14 @@ void MainWindow::updateDevice()
         // would otherwise announce an update that was never sent. A press
         // while a transfer runs finds its file open and stops it.
         stopTransfer();
-        showTransferBox(true, tr("Error"), tr("File updater is not found.\nCheck the HD free space and try again."));
+        showTransferBox(true, tr("Error"), tr(imageMissingText));
         return;
     }
 
     // The link refuses a unit that is not open (transferRefused).
     transferRunning = true;
+    // Recorded and synced before the transfer request can be written.
+    beginRecord();
     QMetaObject::invokeMethod(
         unitLink, [link = unitLink, image = imageData] { link->startTransfer(image); }, Qt::QueuedConnection);
 }
@@ -69,10 +84,12 @@ void MainWindow::onTransferRefused(UnitLink::Refusal why)
         return;
     transferRunning = false;
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, why == UnitLink::Refusal::NoUnit ? QString::fromLatin1(hidErrorText)
+                                                                      : QString::fromLatin1(unitBusyReason));
     // After a lost link the handles are closed until Connect opens the unit
     // again; the image is kept for that.
     if (why == UnitLink::Refusal::NoUnit)
-        showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
+        showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
     ui->updateDeviceButton->setEnabled(true);
 }
 
@@ -97,27 +114,31 @@ void MainWindow::stopTransfer()
         return;
     transferRunning = false;
     haltTransfer();
+    transferTimeLeft->stop();
     setFlashing(false);
     firmwareFile.close();
+    // Only a press that finds no image halts a running transfer.
+    endRecord(HistoryOutcome::Failed, tr(imageMissingText));
 }
 
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
 {
     if (critical)
-        QMessageBox::critical(this, title, text);
+        showErrorBox(title, text);
     else
         QMessageBox::information(this, title, text);
 }
 
 void MainWindow::showTransferLinesIdle()
 {
+    transferTimeLeft->stop();
     ui->progressBarTransfer->setValue(0);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer:"));
+    ui->labelTransfer->setText(tr("Transfer:"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setValue(0);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update:"));
+    ui->labelUpdate->setText(tr("Update:"));
     ui->labelUpdate->setEnabled(false);
 }
 
@@ -125,28 +146,31 @@ void MainWindow::onSendingStarted()
 {
     ui->progressBarTransfer->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
-    ui->labelTransfer->setText(QStringLiteral("Transfer: in progress"));
+    ui->labelTransfer->setText(tr("Transfer: in progress"));
     ui->labelTransfer->setEnabled(true);
 }
 
 void MainWindow::onInstalling()
 {
+    transferTimeLeft->stop();
+    endRecord(HistoryOutcome::Sent);
     ui->progressBarTransfer->setValue(100);
     ui->progressBarTransfer->setEnabled(false);
-    ui->labelTransfer->setText(QStringLiteral("Transfer: completed"));
+    ui->labelTransfer->setText(tr("Transfer: completed"));
     ui->labelTransfer->setEnabled(false);
     ui->progressBarUpdate->setEnabled(true);
     ui->labelUpdate->setEnabled(true);
-    ui->labelUpdate->setText(QStringLiteral("Update: in progress. Do not power off device!"));
+    ui->labelUpdate->setText(tr("Update: in progress. Do not power off device!"));
 }
 
 void MainWindow::onUpdateFinished()
 {
     transferRunning = false;
     setFlashing(false);
+    endRecord(HistoryOutcome::Installed);
     ui->progressBarUpdate->setValue(100);
     ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(QStringLiteral("Update: finished"));
+    ui->labelUpdate->setText(tr("Update: finished"));
     ui->labelUpdate->setEnabled(false);
     showTransferBox(false, tr("Info"),
                     tr("Update installed correctly, please close program, and disconnect/power off your "
@@ -160,6 +184,7 @@ void MainWindow::onTransferFailed(const QString &text)
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, text);
     showTransferLinesIdle();
     ui->updateDeviceButton->setEnabled(true);
     showTransferBox(true, tr("Error"), text);
@@ -172,8 +197,9 @@ void MainWindow::onLinkLost()
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
+    endRecord(HistoryOutcome::Failed, QString::fromLatin1(hidErrorText));
     showTransferLinesIdle();
     ui->connect_button->setEnabled(true);
     ui->updateDeviceButton->setEnabled(true);
-    showTransferBox(true, tr("Error HID device"), QString::fromLatin1(hidErrorText));
+    showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
 }

@@ -16,22 +16,23 @@
 #include "unitthread.h"
 #include "updatechecker.h"
 #include "updatedecision.h"
-#include "updatehistory.h"
+#include "historykeeper.h"
+#include "udevruleadvice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
 
 namespace {
-// " connected" ends every message of the catalogue; the rest names the unit.
+// The name the connected box gives the unit; a lone half by its pair's.
 QString nameOfType(UnitType type, int halves)
 {
-    QString message = QString::fromLatin1(halves == 2 || UnitCatalogue::isDualHalf(type)
-                                               ? UnitCatalogue::pairMessage(type)
-                                               : UnitCatalogue::entry(type).message);
-    message.chop(int(qstrlen(" connected")));
-    return message;
+    FoundUnit unit;
+    unit.type = type;
+    unit.halves = UnitCatalogue::isDualHalf(type) ? 2 : halves;
+    return HistoryKeeper::unitName(unit);
 }
 
 QString versionOrUnknown(int version)
@@ -67,7 +68,12 @@ QString CliSession::dataFile(const char *name) const
 
 QString CliSession::unitName() const
 {
-    return nameOfType(unit.type, unit.halves);
+    return HistoryKeeper::unitName(unit);
+}
+
+QString CliSession::windowText(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
 }
 
 void CliSession::start()
@@ -92,7 +98,7 @@ void CliSession::start()
         if (auto next = std::move(afterYes))
             next();
     });
-    history = std::make_unique<UpdateHistory>(ApplicationDirectory::path());
+    history = std::make_unique<HistoryKeeper>(ApplicationDirectory::path());
     sleepInhibitor = new SleepInhibitor(this);
     if (request.command == CommandLine::Command::Check || request.command == CommandLine::Command::Update)
         connectChecker();
@@ -153,9 +159,9 @@ void CliSession::onUnitNotFound(bool accessDenied)
 {
     if (state != State::Discovering)
         return;
-    QString text = QString::fromLatin1(UnitMessages::notFound);
+    QString text = windowText(UnitMessages::notFound);
     if (accessDenied)
-        text += QLatin1Char('\n') + QString::fromLatin1(UnitMessages::accessDenied);
+        text += QLatin1Char('\n') + UdevRuleAdvice::line();
     if (run->request().wait) {
         if (accessDenied)
             run->output().warning(CliOutput::failureLine(QStringLiteral("Error"), text));
@@ -170,7 +176,7 @@ void CliSession::onWaitLimit()
 {
     if (state != State::WaitingForUnit)
         return;
-    failUnit(QStringLiteral("Error"), QString::fromLatin1(UnitMessages::notFound), ExitCode::noUnit);
+    failUnit(QStringLiteral("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
 }
 
 void CliSession::onUnitsListed(const QList<ListedUnit> &units)
@@ -183,7 +189,7 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
             waitAnnounced = true;
             return;
         }
-        failUnit(QStringLiteral("Error"), QString::fromLatin1(UnitMessages::notFound), ExitCode::noUnit);
+        failUnit(QStringLiteral("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
         return;
     }
     state = State::Busy;
@@ -195,7 +201,7 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
             line += QStringLiteral("  (one half; its partner is not plugged in)");
         if (!listedUnit.opened) {
             line += listedUnit.accessDenied
-                        ? QStringLiteral("  cannot be opened: ") + QString::fromLatin1(UnitMessages::accessDenied)
+                        ? QStringLiteral("  cannot be opened: ") + UdevRuleAdvice::line()
                         : QStringLiteral("  cannot be opened");
         } else {
             line += QStringLiteral("  firmware ")

@@ -6,11 +6,12 @@
 #include "listedunit.h"
 #include "logdownloader.h"
 #include "progressline.h"
+#include "updatedecision.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDateTime>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -24,7 +25,7 @@ class UnitLink;
 class UnitMonitor;
 class UnitThread;
 class UpdateChecker;
-class UpdateHistory;
+class HistoryKeeper;
 
 // One command of quilmo-cli over the core, by the window's rules: the unit
 // link on its thread for discovery, the listing, the transfer and the log;
@@ -107,6 +108,8 @@ private:
     void showHistory();
 
     QString unitName() const;
+    // A text the window shows, as the window shows it (its translation).
+    static QString windowText(const char *text);
     QString dataFile(const char *name) const;
 
     CommandRun *run;
@@ -116,7 +119,7 @@ private:
     QTimer *waitLimit = nullptr;
     UpdateChecker *checker = nullptr;
     SleepInhibitor *sleepInhibitor = nullptr;
-    std::unique_ptr<UpdateHistory> history;
+    std::unique_ptr<HistoryKeeper> history;
 
     State state = State::Idle;
     bool rediscover = false;
@@ -136,11 +139,12 @@ private:
     bool imageDownloading = false;
     QString latestVersion;
     std::optional<int> resumeTarget;
-    QString resumeRecordId;
+    UpdateDecision::Decision resumeDecision;
     std::optional<int> latestTarget;
     int updaterBuildVersion = 0;
-    QString historyId;
-    QSet<QString> recordsOfThisRun;
+    // When this run began: a record begun since is of a unit this run sent
+    // an image to.
+    QDateTime runStarted = QDateTime::currentDateTimeUtc();
     bool transferRunning = false;
     bool flashing = false;
 

@@ -7,6 +7,8 @@
 #include "commandline.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "runreport.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,8 +18,13 @@
 
 int main(int argc, char *argv[])
 {
+    // A report of its own, beside the window's ("quilmo-cli-<start>.txt").
+    const RunReport report(QStringLiteral("quilmo-cli"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     QCoreApplication app(argc, argv);
+    // The questions, notices and the core's failure texts in the user's
+    // language, as in the window; options and help stay as typed.
+    const Translations translations;
     // The installed updater's data folder, shared with the window: the same
     // image, backup and history, wherever the command line runs from.
     QCoreApplication::setApplicationName(QStringLiteral("quilmo-updater"));

@@ -1,5 +1,7 @@
 #include "progressline.h"
 
+#include <QCoreApplication>
+
 namespace {
 // The terminal line is rewritten at least this often while the percent stays,
 // so that pace and time left stay fresh without a write for every packet.
@@ -51,7 +53,8 @@ QString ProgressLine::update(qint64 done, qint64 total, qint64 elapsedMs)
             leftMs = (left + knownBytesPerMs - 1) / knownBytesPerMs;
         else if (rate > 0)
             leftMs = static_cast<qint64>(left * 1000.0 / rate);
-        text += QStringLiteral("  %1 %  %2  %3 left").arg(percent, 3).arg(rateText(rate), durationText(leftMs));
+        text += QStringLiteral("  %1 %  %2  ").arg(percent, 3).arg(rateText(rate))
+                + QCoreApplication::translate("ProgressLine", "%1 left").arg(durationText(leftMs));
     } else {
         text += QStringLiteral("  %1 bytes  %2").arg(done).arg(rateText(rate));
     }

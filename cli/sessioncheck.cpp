@@ -13,27 +13,13 @@
 #include "unitmessages.h"
 #include "updatechecker.h"
 #include "updatedecision.h"
-#include "updatehistory.h"
+#include "historykeeper.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QJsonObject>
 #include <QUrl>
 
-namespace {
-QByteArray sha256Of(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QByteArray();
-    return hash.result();
-}
-} // namespace
 
 void CliSession::connectChecker()
 {
@@ -63,52 +49,42 @@ void CliSession::connectChecker()
 void CliSession::applyHistory()
 {
     const bool update = run->request().command == CommandLine::Command::Update;
-    UpdateDecision::ConnectedUnit connected;
-    connected.type = int(unit.type);
-    connected.serial = unit.serialNumber;
-    if (unit.version >= 0)
-        connected.version = unit.version;
-    const QList<HistoryRecord> records = history->records();
+    const UpdateDecision::Decision decision = history->decide(unit);
     // A unit without a serial number is taken for the unit of the newest
-    // record of its type. With --repeat that record may be of the unit
-    // just updated by this run and unplugged: the next unit is another one.
-    if (unit.serialNumber.isEmpty()) {
-        for (const HistoryRecord &record : records) {
-            if (record.unitType != connected.type || !record.serial.isEmpty())
+    // record of its type. With --repeat that record may be of the unit this
+    // run has just updated and let go: the next unit is another one.
+    if (unit.serialNumber.isEmpty() && decision.action != UpdateDecision::Action::Nothing) {
+        for (const HistoryRecord &record : history->history().records()) {
+            if (record.id != decision.recordId)
                 continue;
-            if (recordsOfThisRun.contains(record.id)) {
+            if (record.began >= runStarted) {
                 checkOnline();
                 return;
             }
-            break;
         }
     }
-    const UpdateDecision::Decision decision = UpdateDecision::decide(
-        records, connected, QDateTime::currentDateTimeUtc(), sha256Of(dataFile(UpdateProtocol::firmwareFileName)));
 
     // check changes nothing: it says what it found and records no check.
     switch (decision.action) {
     case UpdateDecision::Action::Nothing:
         break;
     case UpdateDecision::Action::Taken:
-        run->output().notice(CliOutput::failureLine(QStringLiteral("Info"), decision.text));
+        run->output().notice(CliOutput::failureLine(windowText("Info"), decision.text));
         if (update)
-            history->markChecked(decision.recordId, decision.check, connected.version);
+            history->markChecked(decision, unit);
         break;
     case UpdateDecision::Action::NotTaken:
-        run->output().warning(CliOutput::failureLine(QStringLiteral("Warning"), decision.text));
+        run->output().warning(CliOutput::failureLine(windowText("Warning"), decision.text));
         if (update)
-            history->markChecked(decision.recordId, decision.check, connected.version);
+            history->markChecked(decision, unit);
         break;
     case UpdateDecision::Action::Resume:
         if (!update) {
             run->output().notice(decision.text + QStringLiteral(" (quilmo-cli update offers it)"));
             break;
         }
-        for (const HistoryRecord &record : records)
-            if (record.id == decision.recordId)
-                resumeTarget = record.targetVersion;
-        resumeRecordId = decision.recordId;
+        resumeDecision = decision;
+        resumeTarget = history->targetVersion(decision.recordId);
         if (run->request().yes)
             run->output().notice(decision.text + QStringLiteral(" Yes (--yes)"));
         run->offer(decision.text + QStringLiteral(" [y/N]"));
@@ -119,18 +95,17 @@ void CliSession::applyHistory()
 
 void CliSession::onResumeAnswered(bool yes)
 {
-    if (run->isFinished() || resumeRecordId.isEmpty())
+    if (run->isFinished() || resumeDecision.action != UpdateDecision::Action::Resume)
         return;
-    history->markChecked(resumeRecordId, HistoryCheck::Offered,
-                         unit.version >= 0 ? std::optional<int>(unit.version) : std::nullopt);
-    resumeRecordId.clear();
+    history->markChecked(resumeDecision, unit);
+    resumeDecision = UpdateDecision::Decision();
     if (!yes) {
         checkOnline();
         return;
     }
     // The stored image, with no network: the question was the question.
     questionAsked = true;
-    flashFile(dataFile(UpdateProtocol::firmwareFileName), resumeTarget);
+    flashFile(history->storedImagePath(), resumeTarget);
 }
 
 void CliSession::checkOnline()
@@ -205,17 +180,25 @@ void CliSession::onYouHaveLastVersion()
 {
     if (run->isFinished())
         return;
-    run->output().notice(QString::fromLatin1(UnitMessages::lastVersion));
+    run->output().notice(windowText(UnitMessages::lastVersion));
     unitEnded(ExitCode::nothingToDo);
 }
 
 void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
 {
-    // An empty second line still counts, as in the window's box.
+    // Each line as the window's box has it, translated; an empty second
+    // line still counts.
+    const auto translatedLines = [](const QString &text) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = windowText(line.toUtf8().constData());
+        return lines.join(QLatin1Char('\n'));
+    };
+    msg = translatedLines(msg);
     if (!msg2.isNull())
-        msg += QLatin1Char('\n') + msg2;
+        msg += QLatin1Char('\n') + translatedLines(msg2);
     endProgress();
-    failUnit(QStringLiteral("Error"), msg, ExitCode::failure);
+    failUnit(windowText("Error"), msg, ExitCode::failure);
 }
 
 void CliSession::onDownloadProgress(int percent)

@@ -12,7 +12,7 @@
 #include "unitlink.h"
 #include "unitmessages.h"
 #include "updatedecision.h"
-#include "updatehistory.h"
+#include "historykeeper.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -77,7 +77,7 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
     QFile source(file);
     const QByteArray image = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
     if (image.isEmpty()) {
-        failUnit(QStringLiteral("Error"), QString::fromLatin1(UnitMessages::imageMissing), ExitCode::failure);
+        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), ExitCode::failure);
         return;
     }
     const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
@@ -91,19 +91,8 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
         return;
     }
 
-    HistoryRecord record;
-    record.unitType = int(unit.type);
-    record.unitName = unitName();
-    record.serial = unit.serialNumber;
-    record.paths = unit.paths;
-    if (unit.version >= 0)
-        record.versionBefore = unit.version;
-    record.targetVersion = targetVersion;
-    record.sha256 = sha256;
-    record.size = image.size();
     // On disk before the request can be written.
-    historyId = history->begin(record);
-    recordsOfThisRun.insert(historyId);
+    history->begin(unit, targetVersion, file);
     if (targetVersion)
         run->report().versionTarget = UpdateDecision::versionText(*targetVersion);
 
@@ -137,8 +126,7 @@ void CliSession::onInstalling()
         return;
     endProgress();
     // The whole image is out; installed or not, the history says so now.
-    if (!historyId.isEmpty())
-        history->end(historyId, HistoryOutcome::Sent);
+    history->end(HistoryOutcome::Sent);
 }
 
 void CliSession::onInstallProgress(int value)
@@ -152,7 +140,7 @@ void CliSession::onUpdateFinished()
     if (!transferRunning)
         return;
     endTransfer(HistoryOutcome::Installed, QString());
-    run->output().notice(CliOutput::failureLine(QStringLiteral("Info"), QString::fromLatin1(UnitMessages::installed)));
+    run->output().notice(CliOutput::failureLine(windowText("Info"), windowText(UnitMessages::installed)));
     unitEnded(ExitCode::done);
 }
 
@@ -161,34 +149,32 @@ void CliSession::onTransferFailed(const QString &text)
     if (!transferRunning)
         return;
     endTransfer(HistoryOutcome::Failed, text);
-    failUnit(QStringLiteral("Error"), text, ExitCode::failure);
+    failUnit(windowText("Error"), text, ExitCode::failure);
 }
 
 void CliSession::onLinkLost()
 {
     if (!transferRunning)
         return;
-    const QString text = QString::fromLatin1(UnitMessages::hidError);
-    endTransfer(HistoryOutcome::Failed, text);
-    failUnit(QString::fromLatin1(UnitMessages::hidErrorTitle), text, ExitCode::failure);
+    // The history keeps the text as the window records it, untranslated.
+    endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
+    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), ExitCode::failure);
 }
 
 void CliSession::onTransferRefused()
 {
     if (!transferRunning)
         return;
-    const QString text = QString::fromLatin1(UnitMessages::hidError);
-    endTransfer(HistoryOutcome::Failed, text);
-    failUnit(QString::fromLatin1(UnitMessages::hidErrorTitle), text, ExitCode::failure);
+    // The history keeps the text as the window records it, untranslated.
+    endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
+    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), ExitCode::failure);
 }
 
 void CliSession::endTransfer(HistoryOutcome outcome, const QString &reason)
 {
     transferRunning = false;
     endProgress();
-    if (!historyId.isEmpty())
-        history->end(historyId, outcome, reason);
-    historyId.clear();
+    history->end(outcome, reason);
     flashing = false;
     sleepInhibitor->release();
     stopAfterUnit = run->transferEnded() || stopAfterUnit;

@@ -63,7 +63,7 @@ StopSignalGuard::~StopSignalGuard()
 
 QString StopSignalGuard::deferredLine()
 {
-    return QStringLiteral("A firmware update is in progress; it will finish first.");
+    return tr("A firmware update is in progress; it will finish first.");
 }
 
 void StopSignalGuard::onSignalReadable()

@@ -15,17 +15,17 @@ TerminalQuestion::Way TerminalQuestion::way(bool yesOption, bool inputIsTerminal
 
 QString TerminalQuestion::updateQuestion(const QString &unitType, const QString &from, const QString &to)
 {
-    return QStringLiteral("Update %1 from %2 to %3? [y/N]").arg(unitType, from, to);
+    return tr("Update %1 from %2 to %3? [y/N]").arg(unitType, from, to);
 }
 
 QString TerminalQuestion::flashQuestion(const QString &unitType, const QString &version, const QString &file)
 {
-    return QStringLiteral("Flash %1 (%2) with %3? [y/N]").arg(unitType, version, file);
+    return tr("Flash %1 (%2) with %3? [y/N]").arg(unitType, version, file);
 }
 
 QString TerminalQuestion::noTerminalLine()
 {
-    return QStringLiteral("Not flashed: there is no terminal to ask on; --yes answers the question with yes.");
+    return tr("Not flashed: there is no terminal to ask on; --yes answers the question with yes.");
 }
 
 bool TerminalQuestion::isYes(const QByteArray &line)

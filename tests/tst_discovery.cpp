@@ -6,6 +6,7 @@
 #include "messageboxwatcher.h"
 #include "testappdir.h"
 #include "testhttpserver.h"
+#include "udevruleadvice.h"
 #include "unitcatalogue.h"
 #include "updatecheckerprobe.h"
 #include "logdownloaderprobe.h"
@@ -281,9 +282,8 @@ private slots:
             verifyAnnounced(QStringLiteral("KOWA23 connected"));
             return;
         }
-        const QString denied = QStringLiteral(
-            "\nThe unit was found, but access was denied. To allow it: "
-            "sudo cp packaging/70-quilmo-units.rules /etc/udev/rules.d/ and reconnect the unit.");
+        // The advice for this system (tst_udevruleadvice has its cases).
+        const QString denied = QLatin1Char('\n') + UdevRuleAdvice::line();
         QCOMPARE(boxes->count(), 1);
         QCOMPARE(boxes->last().title, QStringLiteral("Error"));
         QCOMPARE(boxes->last().icon, QMessageBox::Critical);

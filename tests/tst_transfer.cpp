@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -196,8 +197,19 @@ private slots:
         }
         MessageBoxWatcher boxes;
         auto &ui = rig.probe->ui();
+        // What the transfer bar reads after each step of the sending: the
+        // window's own slots for the step have run by then.
+        QStringList sendingTexts;
+        connect(rig.probe->transferWorker(), &TransferWorker::sendingProgress, ui.progressBarTransfer,
+                [&] { sendingTexts << ui.progressBarTransfer->text(); });
 
         QVERIFY(QuitCatcher::quits([&] { rig.probe->updateDevice(); }, 60000));
+
+        QVERIFY(!sendingTexts.isEmpty());
+        for (const QString &text : sendingTexts)
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+% \u00b7 \\d+:\\d\\d left$")).match(text).hasMatch(),
+                     qPrintable(text));
+        QCOMPARE(ui.progressBarTransfer->text(), QStringLiteral("100%"));
 
         const int packets = size / 60 + 1;
         for (int half = 0; half < rig.halfCount(); ++half) {

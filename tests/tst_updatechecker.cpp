@@ -1,14 +1,19 @@
 #include "emulatedhid.h"
 #include "eventlooplateness.h"
 #include "firmwarestore.h"
+#include "indexkeys.h"
+#include "indexsignature.h"
+#include "minisignsigner.h"
 #include "testappdir.h"
 #include "testhttpserver.h"
 #include "updatecheckerprobe.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTest>
@@ -33,6 +38,28 @@ void writeFile(const QString &path, const QByteArray &data)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+const QByteArray signatureTarget = "/wp-content/uploads/versions.txt.minisig";
+const QByteArray signedImage = "the image the signed index names";
+// The signing time of the signed fixtures, unless a row says otherwise.
+constexpr qint64 signedAt = 1700000000;
+
+QByteArray digestLine(const QByteArray &image)
+{
+    return "ZR8Sha256=" + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n";
+}
+
+// minisign's own trusted comment, at a time of the test's choosing.
+QString trustedComment(qint64 timestamp, bool legacy = false, const QString &extra = QString())
+{
+    return QStringLiteral("timestamp:%1\tfile:versions.txt").arg(timestamp)
+           + (legacy ? QString() : QStringLiteral("\thashed")) + extra;
+}
+
+QStringList folderListing(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -97,10 +124,25 @@ class TestUpdateChecker : public QObject
 {
     Q_OBJECT
 
+    MinisignSigner publisher;
+    MinisignSigner stranger;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(publisher.isValid());
+        QVERIFY(stranger.isValid());
+    }
+
     // The library's window code is linked in with the checker; its HID calls
-    // go to the emulated bus, which starts empty.
-    void init() { EmulatedHid::instance().reset(); }
+    // go to the emulated bus, which starts empty. Every test runs as a build
+    // without index keys unless it names some.
+    void init()
+    {
+        EmulatedHid::instance().reset();
+        IndexKeys::setLinesForTesting({});
+    }
+    void cleanup() { IndexKeys::resetForTesting(); }
 
     void localFirmwareFileReplacesTheCheck()
     {
@@ -171,13 +213,9 @@ private slots:
         QTest::newRow("newer firmware") << none << none << int(ZR8) << "23" << "firmware";
         QTest::newRow("same version") << none << QByteArray("ZR8Ver=23\n") << int(ZR8) << "23" << "latest";
         QTest::newRow("older version") << none << QByteArray("ZR8Ver=9\n") << int(ZR8) << "23" << "latest";
-        QTest::newRow("23.5 is newer") << none << QByteArray("ZR8Ver=23.5\n") << int(ZR8) << "23" << "firmware";
         QTest::newRow("023 equals 23") << none << QByteArray("ZR8Ver=023\n") << int(ZR8) << "23" << "latest";
         QTest::newRow("unread unit version") << none << QByteArray("ZR8Ver=1\n") << int(ZR8) << "" << "firmware";
-        QTest::newRow("not a number") << none << QByteArray("ZR8Ver=nan\n") << int(ZR8) << "23" << "latest";
         QTest::newRow("updater first") << none << QByteArray("MainVer=12\n") << int(ZR8) << "23" << "updater";
-        QTest::newRow("updater 11.9 reads as 0") << none << QByteArray("MainVer=11.9\n") << int(ZR8) << "23" << "firmware";
-        QTest::newRow("updater as text") << none << QByteArray("MainVer=twelve\n") << int(ZR8) << "23" << "firmware";
         QTest::newRow("last entry wins") << none << QByteArray("ZR8Ver=23\nZR8Ver=30\n") << int(ZR8) << "23" << "firmware";
         QTest::newRow("value keeps equals signs")
             << none << QByteArray("ZR8Ver=24=1\n") << int(ZR8) << "23" << "latest";
@@ -249,6 +287,63 @@ private slots:
         QVERIFY(!f.probe.watchdogActive());
         // Whatever the outcome, no reply is left behind.
         QTRY_VERIFY(f.probe.manager()->findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    void versionValues_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        // The version announced ("ZR8Ver": the firmware's, "MainVer": the
+        // updater's), or empty when the value offers nothing.
+        QTest::addColumn<QString>("shown");
+        for (const QByteArray &key : {QByteArray("ZR8Ver"), QByteArray("MainVer")}) {
+            for (const char *value : {"99999999999999999999", "inf", "nan", "-1", "256", "2.5", "23.5", "1e2",
+                                      "+24", " 24", "24 ", "twelve", "24=1"})
+                QTest::newRow(key + "=" + value) << key << QByteArray(value) << QString();
+        }
+        QTest::newRow("ZR8Ver=255") << QByteArray("ZR8Ver") << QByteArray("255") << "255";
+        QTest::newRow("ZR8Ver=024 shown as 24") << QByteArray("ZR8Ver") << QByteArray("024") << "24";
+        QTest::newRow("MainVer=012 shown as 12") << QByteArray("MainVer") << QByteArray("012") << "12";
+    }
+
+    // A version the unit (or the updater) cannot hold offers nothing for its
+    // key, says so in one diagnostic line and is never downloaded: an
+    // unusable MainVer leaves the firmware's offer, an unusable model
+    // version leaves the unit at its latest.
+    void versionValues()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, shown);
+        CheckerFixture f;
+        f.server.serve(indexTarget, TestHttpServer::ok(f.index(key + "=" + value + "\n")));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/logs/main.txt", TestHttpServer::ok("main fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::ok("image"));
+        if (shown.isEmpty())
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unusable version in the index: %1=%2 \\(")
+                                                                       .arg(QString(key), QRegularExpression::escape(value))));
+        RUN_CHECK(f);
+        QCOMPARE(f.outcomes(), 1);
+        QCOMPARE(f.problems.count(), 0);
+        const bool updater = key == "MainVer";
+        if (!shown.isEmpty()) {
+            QSignalSpy &announced = updater ? f.newUpdater : f.newFirmware;
+            QCOMPARE(announced.count(), 1);
+            QCOMPARE(announced.first().at(0).toString(), shown);
+            return;
+        }
+        if (updater) {
+            // The firmware's offer of the index stands.
+            QCOMPARE(f.newFirmware.count(), 1);
+            QCOMPARE(f.newFirmware.first().at(0).toString(), QStringLiteral("24"));
+            QVERIFY(f.server.requestsFor("/logs/main.txt").isEmpty());
+            return;
+        }
+        QCOMPARE(f.lastVersion.count(), 1);
+        f.checker.onNeedDownloadNewFirmware();
+        QCOMPARE(f.server.requests().size(), 1);
+        QVERIFY(!QFile::exists(f.dir.file("updater.sb")));
     }
 
     void indexSizeGuard_data()
@@ -328,6 +423,174 @@ private slots:
         RUN_CHECK(f);
         QCOMPARE(f.problems.count(), 1);
         QCOMPARE(f.server.requests().size(), 1);
+    }
+
+    // A build without keys asks for no signature and takes the index as it
+    // is, even when the server has one.
+    void noKeysNoSignature()
+    {
+        CheckerFixture f;
+        const QByteArray body = f.index();
+        f.server.serve(indexTarget, TestHttpServer::ok(body));
+        f.server.serve(signatureTarget, TestHttpServer::ok(stranger.sign(body)));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        RUN_CHECK(f);
+        QCOMPARE(f.newFirmware.count(), 1);
+        QVERIFY(f.server.requestsFor(signatureTarget).isEmpty());
+        QVERIFY(!QFile::exists(f.dir.file("index-time")));
+    }
+
+    void signedIndex_data()
+    {
+        QTest::addColumn<QString>("row");
+        // The user's second line; empty when the index is accepted.
+        QTest::addColumn<QString>("refusal");
+        const QString notSigned = IndexSignature::userText(IndexSignature::Outcome::NotSigned);
+        QTest::newRow("prehashed") << "prehashed" << "";
+        QTest::newRow("legacy") << "legacy" << "";
+        QTest::newRow("second of two keys") << "second key" << "";
+        QTest::newRow("crlf index signed as sent") << "crlf" << "";
+        QTest::newRow("same time as the kept one") << "equal" << "";
+        QTest::newRow("expires later") << "expires later" << "";
+        QTest::newRow("no signature (404)") << "404" << notSigned;
+        QTest::newRow("signature redirected") << "redirect" << notSigned;
+        QTest::newRow("signature cut short") << "short" << notSigned;
+        QTest::newRow("signature longer than any") << "long" << notSigned;
+        QTest::newRow("tampered index") << "tampered" << notSigned;
+        QTest::newRow("another key") << "another key" << notSigned;
+        QTest::newRow("signed for another file") << "other file" << notSigned;
+        QTest::newRow("older than the kept time")
+            << "older" << IndexSignature::userText(IndexSignature::Outcome::Older);
+        QTest::newRow("expired") << "expired" << IndexSignature::userText(IndexSignature::Outcome::Expired);
+    }
+
+    // In a build with keys the index is used only once its signature, fetched
+    // beside it under the same request rules, holds. A refusal is one
+    // problem with its own second line; nothing more is fetched and the
+    // application folder stays as it was.
+    void signedIndex()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, refusal);
+        CheckerFixture f;
+        IndexKeys::setLinesForTesting(row == "second key"
+                                          ? QByteArrayList{stranger.publicKeyLine(), publisher.publicKeyLine()}
+                                          : QByteArrayList{publisher.publicKeyLine()});
+        QByteArray body = f.index(digestLine(signedImage));
+        if (row == "crlf")
+            body.replace("\n", "\r\n");
+        QString comment = trustedComment(signedAt, row == "legacy");
+        if (row == "expires later")
+            comment += QStringLiteral("\texpires:%1").arg(QDateTime::currentSecsSinceEpoch() + 86400);
+        else if (row == "expired")
+            comment += QStringLiteral("\texpires:%1").arg(signedAt + 86400);
+        else if (row == "other file")
+            comment.replace("file:versions.txt", "file:versions-old.txt");
+        const QByteArray signature = (row == "another key" ? stranger : publisher).sign(body, "versions.txt", row == "legacy", comment);
+        QVERIFY(!signature.isEmpty());
+
+        TestHttpServer::Answer signatureAnswer = TestHttpServer::ok(signature);
+        if (row == "404")
+            signatureAnswer = TestHttpServer::status(404, "Not Found");
+        else if (row == "redirect")
+            signatureAnswer = TestHttpServer::redirect(f.at("/elsewhere.minisig"));
+        else if (row == "short")
+            signatureAnswer = TestHttpServer::droppedAfter(signature, signature.size() / 2);
+        else if (row == "long")
+            signatureAnswer = TestHttpServer::ok(signature + QByteArray(10240, '\n'));
+        f.server.serve("/elsewhere.minisig", TestHttpServer::ok(signature));
+        f.server.serve(indexTarget, TestHttpServer::ok(row == "tampered" ? QByteArray(body).replace("ZR8Ver=24", "ZR8Ver=25") : body));
+        f.server.serve(signatureTarget, signatureAnswer);
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::ok(signedImage));
+
+        const QString kept = f.dir.file("index-time");
+        if (row == "equal")
+            writeFile(kept, QByteArray::number(signedAt) + "\n");
+        else if (row == "older")
+            writeFile(kept, QByteArray::number(signedAt + 1) + "\n");
+        writeFile(f.dir.file("updater.sb"), "old image");
+        const QByteArray keptBefore = readFile(kept);
+        const QStringList before = folderListing(f.dir.path());
+
+        RUN_CHECK(f);
+        QCOMPARE(f.outcomes(), 1);
+        QCOMPARE(f.server.requests().at(0).target, indexTarget);
+        QCOMPARE(f.server.requests().at(1).target, signatureTarget);
+        QCOMPARE(f.server.requests().at(1).header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
+        if (refusal.isEmpty()) {
+            QCOMPARE(f.newFirmware.count(), 1);
+            QCOMPARE(readFile(kept), QByteArray::number(signedAt) + "\n");
+            return;
+        }
+        QCOMPARE(f.problems.count(), 1);
+        QCOMPARE(f.problems.first().at(0).toString(), QStringLiteral("Problem with internet connection"));
+        QCOMPARE(f.problems.first().at(1).toString(), refusal);
+        QVERIFY(!f.problems.wait(200));
+        QCOMPARE(f.server.requests().size(), 2);
+        QCOMPARE(folderListing(f.dir.path()), before);
+        QCOMPARE(readFile(kept), keptBefore);
+        QCOMPARE(readFile(f.dir.file("updater.sb")), QByteArray("old image"));
+    }
+
+    void signedIndexVouchesForImage_data()
+    {
+        QTest::addColumn<bool>("digest");
+        QTest::newRow("image named by its digest") << true;
+        QTest::newRow("no digest") << false;
+    }
+
+    // Under a signed index only an image named by its digest is offered,
+    // fetched and stored; without one the model is offered nothing, and a
+    // download asked for all the same fetches nothing.
+    void signedIndexVouchesForImage()
+    {
+        QFETCH(bool, digest);
+        CheckerFixture f;
+        IndexKeys::setLinesForTesting({publisher.publicKeyLine()});
+        const QByteArray body = f.index(digest ? digestLine(signedImage) : QByteArray());
+        f.server.serve(indexTarget, TestHttpServer::ok(body));
+        f.server.serve(signatureTarget, TestHttpServer::ok(publisher.sign(body)));
+        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        f.server.serve("/fw/zr8.sb", TestHttpServer::ok(signedImage));
+        RUN_CHECK(f);
+        QCOMPARE(f.newFirmware.count(), digest ? 1 : 0);
+        QCOMPARE(f.lastVersion.count(), digest ? 0 : 1);
+
+        f.checker.onNeedDownloadNewFirmware();
+        if (digest) {
+            QTRY_COMPARE(f.downloaded.count(), 1);
+            QCOMPARE(readFile(f.dir.file("updater.sb")), signedImage);
+        } else {
+            QCOMPARE(f.problems.count(), 1);
+            QVERIFY(f.server.requestsFor("/logs/zr8.txt").isEmpty());
+            QVERIFY(f.server.requestsFor("/fw/zr8.sb").isEmpty());
+            QVERIFY(!QFile::exists(f.dir.file("updater.sb")));
+        }
+    }
+
+    // With keys, the updater build's address comes only from a verified
+    // index: before one there is none to open.
+    void updaterBuildOnlyFromVerifiedIndex()
+    {
+        CheckerFixture f;
+        IndexKeys::setLinesForTesting({publisher.publicKeyLine()});
+        QSignalSpy opened(&f.checker, &UpdateChecker::openUpdaterBuild);
+        f.checker.onNeedDownloadNewMainFirmware();
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(f.problems.count(), 1);
+
+        CheckerFixture g;
+        QSignalSpy openedAfterIndex(&g.checker, &UpdateChecker::openUpdaterBuild);
+        const QByteArray body = g.index("MainVer=12\n");
+        g.server.serve(indexTarget, TestHttpServer::ok(body));
+        g.server.serve(signatureTarget, TestHttpServer::ok(publisher.sign(body)));
+        g.server.serve("/logs/main.txt", TestHttpServer::ok("main fixes"));
+        RUN_CHECK(g);
+        QCOMPARE(g.newUpdater.count(), 1);
+        g.checker.onNeedDownloadNewMainFirmware();
+        QCOMPARE(openedAfterIndex.count(), 1);
+        QCOMPARE(openedAfterIndex.first().first().toUrl(), QUrl("http://127.0.0.1/quilmo-12.dmg"));
     }
 
     void changeLogAnnounced()

@@ -236,13 +236,15 @@ void TransferWorker::startTransfer()
 
     // An error of either half ends the transfer, reported once.
     if (timedOut) {
-        endWithError(text("Transfer timeout failed.\nCheck the connections between PC and the unit and to try "
-                          "the update again."));
+        endWithError(text(QT_TRANSLATE_NOOP("MainWindow",
+                                            "Transfer timeout failed.\nCheck the connections between PC and the unit "
+                                            "and to try the update again.")));
         return;
     }
     if (skipped) {
-        endWithError(text("Transfer failed. Packets skipped.\nCheck the connections between PC and the unit and "
-                          "to try the update again."));
+        endWithError(text(QT_TRANSLATE_NOOP("MainWindow",
+                                            "Transfer failed. Packets skipped.\nCheck the connections between PC and "
+                                            "the unit and to try the update again.")));
         return;
     }
 
@@ -339,13 +341,15 @@ void TransferWorker::waitingApplyingUpdate(int, unsigned char *report)
         if (status == statusFinished)
             halfFinished[half] = true;
         if (status == statusWrongMd5) {
-            endWithError(text("Transfer failed. Wrong md5.\nCheck the connections between PC and the unit and to "
-                              "try the update again."));
+            endWithError(text(QT_TRANSLATE_NOOP("MainWindow",
+                                                "Transfer failed. Wrong md5.\nCheck the connections between PC and the "
+                                                "unit and to try the update again.")));
             return;
         }
         if (status == statusUpdateFailed) {
-            endWithError(text("Updating failed. Wrong file or some internal error.\nCheck the connections between "
-                              "PC and the unit and to try the update again."));
+            endWithError(text(QT_TRANSLATE_NOOP("MainWindow",
+                                                "Updating failed. Wrong file or some internal error.\nCheck the "
+                                                "connections between PC and the unit and to try the update again.")));
             return;
         }
     }

@@ -8,23 +8,23 @@ namespace {
 using namespace HidReport;
 
 const Entry catalogue[typeCount] = {
-    {ZR8, 0x0A21, "ZR8 connected", frontHeaderOffset, frontDataOffset, 63},
-    {ZR6, 0x0A22, "ZR6 connected", frontHeaderOffset, frontDataOffset, 63},
-    {ZRK, 0x0A20, "ZRK connected", frontHeaderOffset, frontDataOffset, 63},
-    {LUNO_XT, 0x0B31, "LUNO XT connected", frontHeaderOffset, frontDataOffset, 63},
-    {LUNO_SE, 0x0B32, "LUNO SE connected", frontHeaderOffset, frontDataOffset, 63},
-    {DRAVIK5Q, 0x0C41, "DRAVIK5Q connected", frontHeaderOffset, frontDataOffset, 62},
-    {DRAVIK9Q, 0x0C42, "DRAVIK9Q connected", frontHeaderOffset, frontDataOffset, 62},
-    {PLK86, 0x0D51, "PLK86/PLK72 connected", frontHeaderOffset, frontDataOffset, 62},
-    {PLK41, 0x0D52, "PLK41/PLK35 connected", frontHeaderOffset, frontDataOffset, 62},
-    {WQN3, 0x0E61, "WQN-3 connected", frontHeaderOffset, frontDataOffset, 63},
-    {WQN7, 0x0E62, "WQN-7 connected", frontHeaderOffset, frontDataOffset, 63},
-    {KOWA44, 0x0F71, "KOWA44 connected", rearHeaderOffset, rearDataOffset, 63},
-    {HAZU31_LEFT, 0x1181, "HAZU31 connected", rearHeaderOffset, rearDataOffset, 63},
-    {HAZU31_RIGHT, 0x1182, "HAZU31 connected", rearHeaderOffset, rearDataOffset, 63},
-    {HAZU58_LEFT, 0x1191, "HAZU58 connected", rearHeaderOffset, rearDataOffset, 63},
-    {HAZU58_RIGHT, 0x1192, "HAZU58 connected", rearHeaderOffset, rearDataOffset, 63},
-    {KOWA23, 0x0F72, "KOWA23 connected", rearHeaderOffset, rearDataOffset, 63},
+    {ZR8, 0x0A21, QT_TRANSLATE_NOOP("MainWindow", "ZR8 connected"), frontHeaderOffset, frontDataOffset, 63},
+    {ZR6, 0x0A22, QT_TRANSLATE_NOOP("MainWindow", "ZR6 connected"), frontHeaderOffset, frontDataOffset, 63},
+    {ZRK, 0x0A20, QT_TRANSLATE_NOOP("MainWindow", "ZRK connected"), frontHeaderOffset, frontDataOffset, 63},
+    {LUNO_XT, 0x0B31, QT_TRANSLATE_NOOP("MainWindow", "LUNO XT connected"), frontHeaderOffset, frontDataOffset, 63},
+    {LUNO_SE, 0x0B32, QT_TRANSLATE_NOOP("MainWindow", "LUNO SE connected"), frontHeaderOffset, frontDataOffset, 63},
+    {DRAVIK5Q, 0x0C41, QT_TRANSLATE_NOOP("MainWindow", "DRAVIK5Q connected"), frontHeaderOffset, frontDataOffset, 62},
+    {DRAVIK9Q, 0x0C42, QT_TRANSLATE_NOOP("MainWindow", "DRAVIK9Q connected"), frontHeaderOffset, frontDataOffset, 62},
+    {PLK86, 0x0D51, QT_TRANSLATE_NOOP("MainWindow", "PLK86/PLK72 connected"), frontHeaderOffset, frontDataOffset, 62},
+    {PLK41, 0x0D52, QT_TRANSLATE_NOOP("MainWindow", "PLK41/PLK35 connected"), frontHeaderOffset, frontDataOffset, 62},
+    {WQN3, 0x0E61, QT_TRANSLATE_NOOP("MainWindow", "WQN-3 connected"), frontHeaderOffset, frontDataOffset, 63},
+    {WQN7, 0x0E62, QT_TRANSLATE_NOOP("MainWindow", "WQN-7 connected"), frontHeaderOffset, frontDataOffset, 63},
+    {KOWA44, 0x0F71, QT_TRANSLATE_NOOP("MainWindow", "KOWA44 connected"), rearHeaderOffset, rearDataOffset, 63},
+    {HAZU31_LEFT, 0x1181, QT_TRANSLATE_NOOP("MainWindow", "HAZU31 connected"), rearHeaderOffset, rearDataOffset, 63},
+    {HAZU31_RIGHT, 0x1182, QT_TRANSLATE_NOOP("MainWindow", "HAZU31 connected"), rearHeaderOffset, rearDataOffset, 63},
+    {HAZU58_LEFT, 0x1191, QT_TRANSLATE_NOOP("MainWindow", "HAZU58 connected"), rearHeaderOffset, rearDataOffset, 63},
+    {HAZU58_RIGHT, 0x1192, QT_TRANSLATE_NOOP("MainWindow", "HAZU58 connected"), rearHeaderOffset, rearDataOffset, 63},
+    {KOWA23, 0x0F72, QT_TRANSLATE_NOOP("MainWindow", "KOWA23 connected"), rearHeaderOffset, rearDataOffset, 63},
 };
 } // namespace
 
@@ -40,7 +40,8 @@ bool isDualHalf(int type)
 
 const char *pairMessage(UnitType half)
 {
-    return (half == HAZU31_LEFT || half == HAZU31_RIGHT) ? "HAZU31 connected" : "HAZU58 connected";
+    return (half == HAZU31_LEFT || half == HAZU31_RIGHT) ? QT_TRANSLATE_NOOP("MainWindow", "HAZU31 connected")
+                                                     : QT_TRANSLATE_NOOP("MainWindow", "HAZU58 connected");
 }
 
 std::optional<quint8> pairVersion(std::optional<quint8> first, std::optional<quint8> second)

@@ -3,12 +3,17 @@
 #include "applicationdirectory.h"
 #include "firmwarestore.h"
 #include "imagestore.h"
+#include "indexkeys.h"
+#include "indexsignature.h"
+#include "indextimestore.h"
+#include "minisign.h"
 #include "requestaddress.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
 #include "versionindex.h"
 
 #include <QAuthenticator>
+#include <QDateTime>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -113,6 +118,9 @@ ServerRequest *UpdateChecker::requestStoredAddress(QString &member, ServerReply:
 void UpdateChecker::checkUpdate()
 {
     problemReported = false;
+    indexVerified = false;
+    rawIndex.clear();
+    pendingIndex.clear();
 
     // A firmware file put beside the application stands for the whole check.
     const QString local = ApplicationDirectory::path() + QLatin1Char('/')
@@ -125,7 +133,12 @@ void UpdateChecker::checkUpdate()
 
     ServerRequest *index = newRequest(QUrl(serverAddress() + QLatin1String(indexPath), QUrl::TolerantMode),
                                       ServerReply::Body::Text);
-    index->setFilter(VersionIndex::withoutCarriageReturns);
+    // The signature is over the bytes as sent; the entries are read
+    // without carriage returns.
+    index->setFilter([this](const QByteArray &piece) {
+        rawIndex += piece;
+        return VersionIndex::withoutCarriageReturns(piece);
+    });
     // An oversized index ends the check at once: there is no use in the
     // rest of it, however much a server would send.
     index->setKeptLimit(maxIndexSize);
@@ -178,6 +191,7 @@ bool UpdateChecker::reportCommonFailure(ServerRequest::Failure failure)
 
 void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
 {
+    rawIndex.clear();
     if (reportCommonFailure(failure))
         return;
     qErrnoWarning("Error by download info file");
@@ -185,6 +199,64 @@ void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
 }
 
 void UpdateChecker::onIndex(const QByteArray &body)
+{
+    if (IndexKeys::signatureRequired()) {
+        requestSignature(body);
+        return;
+    }
+    rawIndex.clear();
+    decide(body);
+}
+
+void UpdateChecker::requestSignature(const QByteArray &body)
+{
+    pendingIndex = body;
+    const QUrl address(serverAddress() + QLatin1String(indexPath) + QLatin1String(signatureSuffix),
+                       QUrl::TolerantMode);
+    ServerRequest *signature = newRequest(address, ServerReply::Body::Text);
+    signature->setKeptLimit(Minisign::maxSignatureFileSize);
+    connect(signature, &ServerRequest::done, this, &UpdateChecker::onSignature);
+    connect(signature, &ServerRequest::failed, this, &UpdateChecker::onSignatureFailed);
+    signature->start();
+}
+
+void UpdateChecker::onSignatureFailed(ServerRequest::Failure failure, const QString &reason)
+{
+    rawIndex.clear();
+    pendingIndex.clear();
+    if (failure == ServerRequest::Failure::Stalled || failure == ServerRequest::Failure::OverLimit) {
+        reportCommonFailure(failure);
+        return;
+    }
+    // No whole signature came (none there, a redirect, cut short, too long):
+    // the index is as unsigned as one with a wrong signature.
+    qErrnoWarning("The index signature could not be fetched: %s", qPrintable(reason));
+    reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(IndexSignature::Outcome::NotSigned));
+}
+
+void UpdateChecker::onSignature(const QByteArray &signature)
+{
+    const QByteArray raw = rawIndex;
+    const QByteArray body = pendingIndex;
+    rawIndex.clear();
+    pendingIndex.clear();
+    IndexTimeStore store(ApplicationDirectory::path());
+    const IndexSignature::Verdict verdict = IndexSignature::check(
+        raw, signature, IndexKeys::keys(), store.newestAccepted(), QDateTime::currentSecsSinceEpoch());
+    if (verdict.outcome != IndexSignature::Outcome::Accepted) {
+        qErrnoWarning("The version index is refused: %s", qPrintable(verdict.reason));
+        reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(verdict.outcome));
+        return;
+    }
+    // The index holds; a time that cannot be kept only weakens the next
+    // check against an older index, it does not make this one less true.
+    if (!store.accept(verdict.timestamp))
+        qErrnoWarning("The index time could not be kept in %s", qPrintable(store.path()));
+    indexVerified = true;
+    decide(body);
+}
+
+void UpdateChecker::decide(const QByteArray &body)
 {
     // An empty index counts as delivered: it is reported as one without
     // the entries the check needs.
@@ -215,13 +287,43 @@ void UpdateChecker::onIndex(const QByteArray &body)
         return;
     }
 
-    // A newer updater comes first; the unit's firmware waits for it.
-    if (VersionIndex::isNewerUpdater(mainVersion, UpdaterVersion::number))
+    // A newer updater comes first; the unit's firmware waits for it. A
+    // version the unit (or the updater) cannot hold offers nothing; the
+    // prompt shows the number as it was read ("024" as 24).
+    const std::optional<int> updater = usableVersion(QLatin1String(mainVersionKey), mainVersion);
+    if (updater && *updater > UpdaterVersion::number) {
+        mainVersion = QString::number(*updater);
         downloadMainChangeLog();
-    else if (VersionIndex::isNewerFirmware(firmwareVersion, curVersionText))
+        return;
+    }
+    const std::optional<int> firmware = usableVersion(model + QLatin1String(versionSuffix), firmwareVersion);
+    // A unit whose version could not be read stands at 0.
+    const int unit = VersionIndex::parseVersion(curVersionText).value_or(0);
+    if (firmware && *firmware > unit && signedIndexVouchesForImage(model)) {
+        firmwareVersion = QString::number(*firmware);
         downloadChangeLog();
-    else
-        emit youHaveLastVersion();
+        return;
+    }
+    emit youHaveLastVersion();
+}
+
+std::optional<int> UpdateChecker::usableVersion(const QString &key, const QString &value)
+{
+    const std::optional<int> version = VersionIndex::parseVersion(value);
+    if (!version)
+        qErrnoWarning(unusableVersionDiagnostic, qPrintable(key), qPrintable(value));
+    return version;
+}
+
+bool UpdateChecker::signedIndexVouchesForImage(const QString &model) const
+{
+    // A signed index vouches for an image only through its digest: without
+    // one, whoever serves the image could change it.
+    if (!IndexKeys::signatureRequired() || !firmwareDigest.sha256.isEmpty())
+        return true;
+    qErrnoWarning("The signed version index names no %s: no firmware is offered",
+                  qPrintable(model + QLatin1String(sha256Suffix)));
+    return false;
 }
 
 void UpdateChecker::downloadChangeLog() { requestChangeLog(false); }
@@ -272,6 +374,13 @@ void UpdateChecker::onNeedDownloadNewFirmware()
 {
     if (problemReported)
         return;
+    // With index keys only an image a verified index names by its digest
+    // is fetched.
+    if (IndexKeys::signatureRequired() && (!indexVerified || firmwareDigest.sha256.isEmpty())) {
+        qErrnoWarning("No verified version index vouches for the image");
+        downloadError();
+        return;
+    }
     ServerRequest *image = requestStoredAddress(firmwareUrl, ServerReply::Body::Image);
     if (!image)
         return;
@@ -340,6 +449,12 @@ void UpdateChecker::onNeedDownloadNewMainFirmware()
 {
     if (problemReported)
         return;
+    // With index keys only a verified index names an updater build.
+    if (IndexKeys::signatureRequired() && !indexVerified) {
+        qErrnoWarning("No verified version index names an updater build");
+        downloadError();
+        return;
+    }
     // Only a web address goes to the system, and as one argument: nothing
     // else in the index may start a program here.
     const QUrl build = RequestAddress::webAddress(mainBinUrl);

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class ImageStore;
 class QAuthenticator;
@@ -80,6 +81,17 @@ private:
     // The steps of the flow, each the end of one request.
     void onIndex(const QByteArray &body);
     void onIndexFailed(ServerRequest::Failure failure);
+    // In a build with index keys: the index's signature, fetched beside it.
+    void requestSignature(const QByteArray &body);
+    void onSignature(const QByteArray &signature);
+    void onSignatureFailed(ServerRequest::Failure failure, const QString &reason);
+    // The entries of an index that may be used: the decision.
+    void decide(const QByteArray &body);
+    // False (and said so) when a build with index keys is offered an image
+    // the index names no digest for.
+    bool signedIndexVouchesForImage(const QString &model) const;
+    // The index's version under key, or none (and one diagnostic line).
+    static std::optional<int> usableVersion(const QString &key, const QString &value);
     void onChangeLog(bool mainChangeLog, const QByteArray &body);
     void onChangeLogFailed(bool mainChangeLog, ServerRequest::Failure failure, const QString &reason);
     void onImage();
@@ -109,6 +121,11 @@ private:
     QString firmwareVersion;
     QString changeLogUrl;
     QString firmwareUrl;
+    // The index as the server sent it, carriage returns and all: what its
+    // signature is over. Kept from its request until it is checked.
+    QByteArray rawIndex;
+    // The index without carriage returns, waiting for its signature.
+    QByteArray pendingIndex;
     std::unique_ptr<QNetworkAccessManager> manager;
     // The request in flight, or the last one until the next starts.
     ServerRequest *request = nullptr;
@@ -119,6 +136,10 @@ private:
     QString curVersionText;
 
     bool problemReported = false;
+    // In a build with index keys: the last index was signed by one of them.
+    // Nothing of an index that is not (the updater build's address among
+    // it) is ever offered.
+    bool indexVerified = false;
     // The digest the index names for the unit's image, if any.
     ImageDigest::Expected firmwareDigest;
 };

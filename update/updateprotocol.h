@@ -1,6 +1,8 @@
 #ifndef UPDATEPROTOCOL_H
 #define UPDATEPROTOCOL_H
 
+#include <QtGlobal>
+
 // What the updater and the update server agree on: the index path, the one
 // request header, the size limits, the watchdog and the file names beside
 // the application. Every part of the update client takes its constants from
@@ -56,19 +58,23 @@ constexpr const char *sha256Suffix = "Sha256";
 constexpr int maxVersion = 255;
 constexpr const char *unusableVersionDiagnostic = "Unusable version in the index: %s=%s";
 
-// The texts the user sees for a failed update.
-constexpr const char *connectionProblem = "Problem with internet connection";
-constexpr const char *savingProblem = "Error saving firmware to disk.";
-constexpr const char *savingAdvice =
-    "Check the HD, connections between PC and the unit and to try the update again.";
+// The texts the user sees for a failed update, in English; the window shows
+// them translated, line by line.
+constexpr const char *connectionProblem = QT_TRANSLATE_NOOP("MainWindow", "Problem with internet connection");
+constexpr const char *savingProblem = QT_TRANSLATE_NOOP("MainWindow", "Error saving firmware to disk.");
+constexpr const char *savingAdvice = QT_TRANSLATE_NOOP(
+    "MainWindow", "Check the HD, connections between PC and the unit and to try the update again.");
 // The further line of the saving problem when the image is not the one the
 // index names.
-constexpr const char *imageMismatch = "The downloaded image does not match the update server's index.";
+constexpr const char *imageMismatch =
+    QT_TRANSLATE_NOOP("MainWindow", "The downloaded image does not match the update server's index.");
 // The further lines of the connection problem when the index's signature
 // refuses it (only in a build with index keys).
-constexpr const char *indexNotSigned = "The update server's index is not signed by the updater's publisher.";
-constexpr const char *indexOlder = "The update server offered an older index than one this updater has already seen.";
-constexpr const char *indexExpired = "The update server's index has expired.";
+constexpr const char *indexNotSigned =
+    QT_TRANSLATE_NOOP("MainWindow", "The update server's index is not signed by the updater's publisher.");
+constexpr const char *indexOlder = QT_TRANSLATE_NOOP(
+    "MainWindow", "The update server offered an older index than one this updater has already seen.");
+constexpr const char *indexExpired = QT_TRANSLATE_NOOP("MainWindow", "The update server's index has expired.");
 
 } // namespace UpdateProtocol
 

@@ -4,12 +4,16 @@
 // build was configured with (when that is a loopback address), and every box
 // checked by the text it shows.
 
+#include "minisignsigner.h"
 #include "testhttpserver.h"
 #include "updaterrun.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QUrl>
 
@@ -92,6 +96,17 @@ bool writeFile(const QString &name, const QByteArray &data)
     QFile file(name);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
+
+// The lines of the update history, one JSON object each.
+QList<QJsonObject> historyLines(const UpdaterRun &run)
+{
+    QList<QJsonObject> lines;
+    for (const QByteArray &line : readFile(run.appFile(QStringLiteral("history.jsonl"))).split('\n')) {
+        if (!line.isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
+}
 } // namespace
 
 class E2eUpdater : public QObject
@@ -106,6 +121,15 @@ private slots:
     void productNotWhitelisted();
     void halfListedTwice();
     void windowTitle();
+    void checkedAtNextConnect_data();
+    void checkedAtNextConnect();
+    void signedUpdate();
+    void tamperedIndex();
+
+private:
+    // The index of a whole ZR8 update from 2.3 to 2.4, its image named by
+    // its digest.
+    static QByteArray signedIndexFor(const QByteArray &image);
 };
 
 void E2eUpdater::onlineUpdate_data()
@@ -115,12 +139,16 @@ void E2eUpdater::onlineUpdate_data()
     QTest::addColumn<QString>("connected");
     QTest::addColumn<int>("nodes");
     QTest::addColumn<int>("imageSize");
+    QTest::addColumn<bool>("byKeys");
 
     // Front-header layout, an image that ends in a short last packet.
-    QTest::newRow("ZR8") << "ZR8" << QByteArray("ZR8") << "ZR8 connected" << 1 << 6007;
+    QTest::newRow("ZR8") << "ZR8" << QByteArray("ZR8") << "ZR8 connected" << 1 << 6007 << false;
     // Rear-header layout on both halves, an image of whole packets (the last
     // packet carries no data).
-    QTest::newRow("HAZU31") << "HAZU31" << QByteArray("KOWA44") << "HAZU31 connected" << 2 << 6000;
+    QTest::newRow("HAZU31") << "HAZU31" << QByteArray("KOWA44") << "HAZU31 connected" << 2 << 6000 << false;
+    // Without a mouse: Connect has the first focus, Space presses it, the
+    // boxes take Return, Tab reaches Update Device once it is enabled.
+    QTest::newRow("ZR8 by keys") << "ZR8" << QByteArray("ZR8") << "ZR8 connected" << 1 << 6007 << true;
 }
 
 void E2eUpdater::onlineUpdate()
@@ -130,6 +158,7 @@ void E2eUpdater::onlineUpdate()
     QFETCH(QString, connected);
     QFETCH(int, nodes);
     QFETCH(int, imageSize);
+    QFETCH(bool, byKeys);
 
     SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     const QByteArray base = buildServer().base;
@@ -148,7 +177,10 @@ void E2eUpdater::onlineUpdate()
     QVERIFY2(run.start({QStringLiteral("--type"), type, QStringLiteral("--version"), QStringLiteral("23")}),
              qPrintable(run.failure()));
 
-    run.clickConnect();
+    if (byKeys)
+        run.screen().pressKeys(run.mainWindow(), {QStringLiteral("space")});
+    else
+        run.clickConnect();
     qulonglong box = run.waitForBox(connected);
     QVERIFY2(box, qPrintable(run.failure()));
     run.screen().pressReturn(box);
@@ -156,15 +188,27 @@ void E2eUpdater::onlineUpdate()
     box = run.waitForBox(
         QStringLiteral("Your unit current version: 2.3 Latest version: 2.4 Would you like to update to latest version?"));
     QVERIFY2(box, qPrintable(run.failure()));
-    QVERIFY(run.screen().clickLabel(box, QStringLiteral("Show Details...")));
-    QVERIFY2(run.boxShows(box, changeLog), qPrintable(run.failure()));
-    // The details button has the focus now, so Yes is clicked, not Returned.
-    QVERIFY(run.screen().clickLabel(box, QStringLiteral("Yes")));
+    if (byKeys) {
+        // Yes is the default button.
+        run.screen().pressReturn(box);
+    } else {
+        QVERIFY(run.screen().clickLabel(box, QStringLiteral("Show Details...")));
+        QVERIFY2(run.boxShows(box, changeLog), qPrintable(run.failure()));
+        // The details button has the focus now, so Yes is clicked, not Returned.
+        QVERIFY(run.screen().clickLabel(box, QStringLiteral("Yes")));
+    }
 
     // Update Device is enabled once the image is stored.
     QTRY_COMPARE_WITH_TIMEOUT(readFile(run.appFile(QStringLiteral("updater.sb"))), image, 15000);
     QCOMPARE(readFile(run.appFile(QStringLiteral("updater.sb.bkp"))), previous);
-    run.clickUpdateDevice();
+    if (byKeys) {
+        // Connect, disabled since it was pressed, gave up the focus; Tab
+        // finds Update Device, the one button left to take it.
+        QTRY_VERIFY(run.boxes().isEmpty());
+        run.screen().pressKeys(run.mainWindow(), {QStringLiteral("Tab"), QStringLiteral("space")});
+    } else {
+        run.clickUpdateDevice();
+    }
 
     box = run.waitForBox(QStringLiteral("Update installed correctly, please close program, and disconnect/power off "
                                         "your controller. When reconnected/power ON your device will have the latest "
@@ -235,8 +279,13 @@ void E2eUpdater::productNotWhitelisted()
                         QStringLiteral("ZR8 MK2")}),
              qPrintable(run.failure()));
     run.clickConnect();
-    const qulonglong box = run.waitForBox(QStringLiteral("Device is not found. Please connect."));
+    // The error box names the run's report, which is there.
+    const qulonglong box =
+        run.waitForBox(QStringLiteral("Device is not found. Please connect. A report of this run is in"));
     QVERIFY2(box, qPrintable(run.failure()));
+    const QStringList reports =
+        QDir(run.reportFolder()).entryList({QStringLiteral("quilmo-updater-*.txt")}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
     run.screen().pressReturn(box);
     // Connect stays available and nothing else happens: the updater waits.
     QTRY_VERIFY(run.boxes().isEmpty());
@@ -277,6 +326,184 @@ void E2eUpdater::windowTitle()
     QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8")}), qPrintable(run.failure()));
     QCOMPARE(run.screen().title(run.mainWindow()), QStringLiteral("Quilmo updater v. 11"));
     run.stop();
+}
+
+void E2eUpdater::checkedAtNextConnect_data()
+{
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<QString>("historyBox");
+    QTest::addColumn<QString>("thenShown");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("the unit reports the new version")
+        << 24 << QStringLiteral("The update to 2.4 has taken: the unit reports 2.4.")
+        << QStringLiteral("Your unit has the latest software") << QStringLiteral("taken");
+    QTest::newRow("the unit still reports the old version")
+        << 23 << QStringLiteral("The update to 2.4 has not taken: the unit still reports 2.3. Update it again.")
+        << QStringLiteral("Your unit current version: 2.3 Latest version: 2.4") << QStringLiteral("not-taken");
+}
+
+void E2eUpdater::checkedAtNextConnect()
+{
+    // A whole update, then a second run of the updater in the same folder
+    // with the unit reporting the version it has now.
+    QFETCH(int, reported);
+    QFETCH(QString, historyBox);
+    QFETCH(QString, thenShown);
+    QFETCH(QString, result);
+
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray base = buildServer().base;
+    const QByteArray image = sampleImage(6007, 3);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    server.serve(indexPath, TestHttpServer::ok("MainVer=11\nMacMainBin=" + base + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin="
+                                               + base + "/fw/image.sb\nZR8ChangeLog=" + base + "/fw/log.txt\n"));
+    server.serve("/fw/log.txt", TestHttpServer::ok(changeLog.toUtf8()));
+    server.serve("/fw/image.sb", TestHttpServer::ok(image));
+
+    UpdaterRun run;
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--version"),
+                        QStringLiteral("23")}),
+             qPrintable(run.failure()));
+    run.clickConnect();
+    qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(QStringLiteral("Your unit current version: 2.3 Latest version: 2.4"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box); // Yes
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(run.appFile(QStringLiteral("updater.sb"))), image, 15000);
+    run.clickUpdateDevice();
+    box = run.waitForBox(QStringLiteral("Update installed correctly"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    QCOMPARE(run.waitForExit(), 0);
+
+    QList<QJsonObject> lines = historyLines(run);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0).value(QStringLiteral("serial")).toString(), QStringLiteral("QLM1000"));
+    QCOMPARE(lines.at(0).value(QStringLiteral("targetVersion")).toInt(), 24);
+    QCOMPARE(lines.at(2).value(QStringLiteral("outcome")).toString(), QStringLiteral("installed"));
+
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--version"),
+                        QString::number(reported)}),
+             qPrintable(run.failure()));
+    run.clickConnect();
+    box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(historyBox);
+    QVERIFY2(box, qPrintable(run.failure()));
+    QCOMPARE(run.screen().title(box), reported >= 24 ? QStringLiteral("Info") : QStringLiteral("Warning"));
+    run.screen().pressReturn(box);
+    // Then the usual flow: the online check.
+    box = run.waitForBox(thenShown);
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.stop();
+
+    lines = historyLines(run);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(3).value(QStringLiteral("kind")).toString(), QStringLiteral("checked"));
+    QCOMPARE(lines.at(3).value(QStringLiteral("id")), lines.at(0).value(QStringLiteral("id")));
+    QCOMPARE(lines.at(3).value(QStringLiteral("result")).toString(), result);
+    QCOMPARE(lines.at(3).value(QStringLiteral("reported")).toInt(), reported);
+    QCOMPARE(server.requestsFor(indexPath).size(), 2);
+}
+
+QByteArray E2eUpdater::signedIndexFor(const QByteArray &image)
+{
+    const QByteArray base = buildServer().base;
+    return "MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin="
+           + base + "/fw/image.sb\nZR8ChangeLog=" + base + "/fw/log.txt\nZR8Sha256="
+           + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n";
+}
+
+void E2eUpdater::signedUpdate()
+{
+    // The updater built with the test key: the index is used once its
+    // signature holds, and its signing time is kept beside the program.
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    MinisignSigner publisher(QStringLiteral(QUILMO_TEST_INDEX_KEY), QStringLiteral(QUILMO_TEST_INDEX_PUBLIC_KEY));
+    QVERIFY(publisher.isValid());
+    const QByteArray image = sampleImage(6007, 3);
+    const QByteArray index = signedIndexFor(image);
+    const QByteArray signature =
+        publisher.sign(index, QStringLiteral("versions.txt"), false,
+                       QStringLiteral("timestamp:1700000000\tfile:versions.txt\thashed"));
+    QVERIFY(!signature.isEmpty());
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    server.serve(indexPath, TestHttpServer::ok(index));
+    server.serve(indexPath + ".minisig", TestHttpServer::ok(signature));
+    server.serve("/fw/log.txt", TestHttpServer::ok(changeLog.toUtf8()));
+    server.serve("/fw/image.sb", TestHttpServer::inChunks(image, 1024, 5));
+
+    UpdaterRun run(QStringLiteral(QUILMO_SIGNED_UPDATER_BINARY));
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--version"),
+                        QStringLiteral("23")}),
+             qPrintable(run.failure()));
+    run.clickConnect();
+    qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(
+        QStringLiteral("Your unit current version: 2.3 Latest version: 2.4 Would you like to update to latest version?"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box); // Yes
+
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(run.appFile(QStringLiteral("updater.sb"))), image, 15000);
+    run.clickUpdateDevice();
+    box = run.waitForBox(QStringLiteral("Update installed correctly"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    QCOMPARE(run.waitForExit(), 0);
+
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(readFile(run.appFile(QStringLiteral("index-time"))), QByteArray("1700000000\n"));
+    QCOMPARE(server.requestsFor(indexPath + ".minisig").size(), 1);
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+}
+
+void E2eUpdater::tamperedIndex()
+{
+    // One byte of the signed index changed on the way: the signed updater
+    // says so, fetches nothing more and leaves its folder as it was.
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    MinisignSigner publisher(QStringLiteral(QUILMO_TEST_INDEX_KEY), QStringLiteral(QUILMO_TEST_INDEX_PUBLIC_KEY));
+    QVERIFY(publisher.isValid());
+    const QByteArray image = sampleImage(6007, 4);
+    const QByteArray index = signedIndexFor(image);
+    const QByteArray signature = publisher.sign(index);
+    QVERIFY(!signature.isEmpty());
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    server.serve(indexPath, TestHttpServer::ok(QByteArray(index).replace("ZR8Ver=24", "ZR8Ver=25")));
+    server.serve(indexPath + ".minisig", TestHttpServer::ok(signature));
+    server.serve("/fw/log.txt", TestHttpServer::ok(changeLog.toUtf8()));
+    server.serve("/fw/image.sb", TestHttpServer::ok(image));
+
+    UpdaterRun run(QStringLiteral(QUILMO_SIGNED_UPDATER_BINARY));
+    const QByteArray previous = sampleImage(1234, 5);
+    QVERIFY(writeFile(run.appFile(QStringLiteral("updater.sb")), previous));
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8")}), qPrintable(run.failure()));
+    run.clickConnect();
+    qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(QStringLiteral(
+        "Problem with internet connection The update server's index is not signed by the updater's publisher."));
+    QVERIFY2(box, qPrintable(run.failure()));
+    QCOMPARE(run.boxes().size(), 1);
+    run.screen().pressReturn(box);
+    QCOMPARE(run.waitForExit(), 0);
+
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requestsFor(indexPath + ".minisig").size(), 1);
+    QCOMPARE(readFile(run.appFile(QStringLiteral("updater.sb"))), previous);
+    QVERIFY(!QFile::exists(run.appFile(QStringLiteral("updater.sb.bkp"))));
+    QVERIFY(!QFile::exists(run.appFile(QStringLiteral("index-time"))));
+    QCOMPARE(run.unitRecord(0).value(QStringLiteral("requests")), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(E2eUpdater)

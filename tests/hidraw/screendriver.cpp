@@ -60,8 +60,14 @@ void ScreenDriver::click(qulonglong window, int x, int y) const
 
 void ScreenDriver::pressReturn(qulonglong window) const
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window),
-                                    QStringLiteral("key"), QStringLiteral("Return")});
+    pressKeys(window, {QStringLiteral("Return")});
+}
+
+void ScreenDriver::pressKeys(qulonglong window, const QStringList &keys) const
+{
+    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                               QString::number(window), QStringLiteral("key")}
+                                       + keys);
 }
 
 QList<ScreenDriver::Word> ScreenDriver::words(qulonglong window) const

@@ -28,6 +28,9 @@ public:
     // Focuses the window (there is no window manager to do it) and presses
     // Return, which answers a message box with its default button.
     void pressReturn(qulonglong window) const;
+    // Focuses the window and presses the keys one after another, by their
+    // X names ("Tab", "space", "Return").
+    void pressKeys(qulonglong window, const QStringList &keys) const;
 
     // The words the window shows, as read from a screenshot.
     QList<Word> words(qulonglong window) const;

@@ -32,7 +32,10 @@ qint64 childOf(qint64 pid)
 }
 } // namespace
 
-UpdaterRun::UpdaterRun() = default;
+UpdaterRun::UpdaterRun(const QString &binary)
+    : binary_(binary.isEmpty() ? QStringLiteral(QUILMO_UPDATER_BINARY) : binary)
+{
+}
 
 UpdaterRun::~UpdaterRun()
 {
@@ -41,21 +44,33 @@ UpdaterRun::~UpdaterRun()
 
 bool UpdaterRun::start(const QStringList &unitOptions)
 {
+    // A second run starts the same copy on the same display, once the first
+    // has ended.
+    stop();
+    updaterPid_ = 0;
+    mainWindow_ = 0;
     const QString binary = appFile(QStringLiteral("quilmo-updater"));
-    if (!app_.isValid() || !QFile::copy(QStringLiteral(QUILMO_UPDATER_BINARY), binary)) {
-        failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
-        return false;
+    if (!screen_) {
+        if (!app_.isValid() || !QFile::copy(binary_, binary)) {
+            failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
+            return false;
+        }
+        if (!display_.start()) {
+            failure_ = QStringLiteral("Xvfb did not start");
+            return false;
+        }
+        screen_ = std::make_unique<ScreenDriver>(display_.name());
     }
-    if (!display_.start()) {
-        failure_ = QStringLiteral("Xvfb did not start");
-        return false;
-    }
-    screen_ = std::make_unique<ScreenDriver>(display_.name());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_.name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state_.path());
+    // The updater speaks the user's language; these tests read its English
+    // texts, whatever the locale of the machine that runs them.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     emulator_.setProcessEnvironment(environment);
     emulator_.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments = unitOptions;

@@ -22,15 +22,19 @@
 class UpdaterRun
 {
 public:
-    UpdaterRun();
+    // binary: the program to run; the shipped quilmo-updater when empty.
+    explicit UpdaterRun(const QString &binary = QString());
     ~UpdaterRun();
 
     QString appDir() const { return app_.path(); }
+    // Where the run writes its report.
+    QString reportFolder() const { return state_.path() + QStringLiteral("/quilmo-updater"); }
     QString appFile(const QString &name) const { return app_.path() + QLatin1Char('/') + name; }
     const QString &failure() const { return failure_; }
 
     // Starts the updater under `quilmo-hidraw-unit <unitOptions>` and waits
-    // for its window to show its form.
+    // for its window to show its form. Called again, it runs the updater
+    // anew in the same application folder (a run still going is stopped).
     bool start(const QStringList &unitOptions);
 
     void clickConnect();
@@ -60,9 +64,11 @@ public:
     QByteArray unitImage(int node) const;
 
 private:
+    QString binary_;
     QTemporaryDir app_;
     QTemporaryDir record_;
     QTemporaryDir runtime_; // the updater's XDG_RUNTIME_DIR
+    QTemporaryDir state_; // the updater's XDG_STATE_HOME
     XvfbDisplay display_;
     std::unique_ptr<ScreenDriver> screen_;
     ChildProcess emulator_;

@@ -1,0 +1,51 @@
+// The history keeper's own pieces: the name a record gives the unit, and a
+// transfer whose image cannot be read, which writes no record.
+
+#include "historykeeper.h"
+#include "testappdir.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestHistoryKeeper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unitName_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("halves");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("single") << int(WQN3) << 1 << "WQN-3";
+        QTest::newRow("two models in one") << int(PLK86) << 1 << "PLK86/PLK72";
+        // A pair goes by the pair's name, whichever half names it.
+        QTest::newRow("pair, right half") << int(HAZU31_RIGHT) << 2 << "HAZU31";
+        QTest::newRow("pair, left half") << int(HAZU58_LEFT) << 2 << "HAZU58";
+    }
+
+    void unitName()
+    {
+        QFETCH(int, type);
+        QFETCH(int, halves);
+        QFETCH(QString, name);
+        FoundUnit unit;
+        unit.type = UnitType(type);
+        unit.halves = halves;
+        QCOMPARE(HistoryKeeper::unitName(unit), name);
+    }
+
+    void unreadableImageWritesNoRecord()
+    {
+        TestAppDir dir;
+        HistoryKeeper keeper(dir.path());
+        FoundUnit unit;
+        QVERIFY(!keeper.begin(unit, 24, dir.file(QStringLiteral("missing.sb"))));
+        QVERIFY(!keeper.recordOpen());
+        keeper.end(HistoryOutcome::Failed, QStringLiteral("no image"));
+        QVERIFY(!QFile::exists(keeper.history().filePath()));
+    }
+};
+
+QTEST_MAIN(TestHistoryKeeper)
+#include "tst_historykeeper.moc"

@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Übertragung:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>Eine Firmware-Aktualisierung läuft. Wenn Sie jetzt schließen, kann der Controller danach unbrauchbar sein. Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · noch %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Fortschritt der Übertragung</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Gerät aktualisieren</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Protokolldatei herunterladen</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Herunterladen der Protokolldatei abbrechen</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Firmware wird an den Controller gesendet</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Wie viel der Firmware heruntergeladen oder an den Controller gesendet wurde</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Installation auf dem Controller</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>Wie weit der Controller mit der Installation der Firmware ist</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>Stand von Download und Übertragung der Firmware</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>Stand der Installation auf dem Controller</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Sucht den angeschlossenen Controller und prüft, ob es neuere Firmware gibt</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Sendet die Firmware an den Controller und installiert sie</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Liest das Protokoll des Controllers in eine Datei neben dem Programm aus</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Beendet das Auslesen des Controller-Protokolls</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>Möchten Sie auf die neueste Version aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Aktuelle Version Ihres Controllers: %1.%2
+Neueste Version: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Übertragung: neue Version wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Ihre Version von Quilmo updater: 0.%1
+Neueste Version: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Warten Sie, bis der neue Quilmo Updater heruntergeladen ist.
+Schließen Sie dann das Programm und installieren Sie die neue Version des Quilmo Updater.
+Aktualisieren Sie danach den Controller erneut.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>Ihr Controller hat bereits die neueste Software</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>Das Gerät wurde nicht gefunden.
+Bitte schließen Sie es an.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>Die Protokolldatei ist unvollständig: %1 Teile empfangen, %2 angekündigt.
+Sie finden sie im Programmordner.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>Die Protokolldatei ist vollständig heruntergeladen.
+Sie finden sie im Programmordner.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktualisierung erneut.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>Die Aktualisierungsdatei wurde nicht gefunden.
+Prüfen Sie den freien Speicherplatz auf der Festplatte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Fehler am HID-Gerät</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Übertragung: läuft</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Übertragung: abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Aktualisierung: läuft. Gerät nicht ausschalten!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Aktualisierung: abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>Die Aktualisierung wurde korrekt installiert. Bitte schließen Sie das Programm und trennen Sie den Controller oder schalten Sie ihn aus.
+Nach dem erneuten Anschließen oder Einschalten hat Ihr Gerät die neueste Software.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Zeitüberschreitung bei der Übertragung.
+Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktualisierung erneut.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Übertragung fehlgeschlagen. Es wurden Pakete übersprungen.
+Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktualisierung erneut.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Übertragung fehlgeschlagen. Falsche MD5-Prüfsumme.
+Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktualisierung erneut.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Aktualisierung fehlgeschlagen. Falsche Datei oder interner Fehler.
+Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktualisierung erneut.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>ZR8 verbunden</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>ZR6 verbunden</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>ZRK verbunden</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>LUNO XT verbunden</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>LUNO SE verbunden</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>DRAVIK5Q verbunden</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>DRAVIK9Q verbunden</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>PLK86/PLK72 verbunden</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>PLK41/PLK35 verbunden</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>WQN-3 verbunden</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>WQN-7 verbunden</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>KOWA44 verbunden</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>HAZU31 verbunden</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>HAZU58 verbunden</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>KOWA23 verbunden</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Problem mit der Internetverbindung</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Fehler beim Speichern der Firmware auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Prüfen Sie die Festplatte und die Verbindung zwischen PC und Controller und versuchen Sie die Aktualisierung erneut.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>Die heruntergeladene Firmware-Datei passt nicht zum Index des Update-Servers.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Die Aktualisierung auf %1 hat gegriffen: Der Controller meldet %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Die Aktualisierung auf %1 hat nicht gegriffen: Der Controller meldet weiterhin %2. Aktualisieren Sie ihn erneut.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Die letzte Aktualisierung dieses %1 auf %2 wurde nicht abgeschlossen. Die Firmware jetzt erneut senden?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Die letzte Aktualisierung dieses %1 aus einer lokalen Datei wurde nicht abgeschlossen. Die Firmware jetzt erneut senden?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Der Index des Update-Servers ist nicht vom Herausgeber des Updaters signiert.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Der Update-Server hat einen älteren Index angeboten als einen, den dieser Updater bereits erhalten hat.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Der Index des Update-Servers ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Einen Bericht über diesen Programmlauf finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Die udev-Regel, die ihn erlaubt, ist installiert und gilt ab dem nächsten Anschließen: Ziehen Sie den Controller ab und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, führen Sie sudo cp %1 /etc/udev/rules.d/ aus und schließen Sie den Controller neu an.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Eine Firmware-Aktualisierung läuft; sie wird zuerst abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>%1 von %2 auf %3 aktualisieren? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>%3 auf %1 (%2) aufspielen? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nichts aufgespielt: Es gibt kein Terminal für die Frage; --yes beantwortet sie mit Ja.</translation>
+    </message>
+</context>
+</TS>

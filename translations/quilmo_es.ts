@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Transferencia:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Actualización:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>Se está actualizando el firmware. Si cierra ahora, el controlador podría quedar inutilizable. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · quedan %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progreso de la transferencia</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Actualizar dispositivo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Descargar archivo de registro</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Detener la descarga del registro</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Envío del firmware al controlador</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Cuánto del firmware se ha descargado o enviado al controlador</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Instalación en el controlador</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>Cuánto ha avanzado el controlador en la instalación del firmware</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>Estado de la descarga y la transferencia del firmware</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>Estado de la instalación en el controlador</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Busca el controlador conectado y comprueba si hay un firmware más reciente</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Envía el firmware al controlador y lo instala</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Guarda el registro del controlador en un archivo junto al programa</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Detiene la lectura del registro del controlador</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>¿Desea actualizar a la versión más reciente?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Versión actual de su controlador: %1.%2
+Última versión: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Transferencia: descargando la nueva versión</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Su versión de Quilmo updater: 0.%1
+Última versión: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Espere a que se descargue el nuevo Quilmo Updater.
+Cierre el programa e instale la nueva versión de Quilmo Updater.
+Después vuelva a actualizar el controlador.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>Su controlador ya tiene el software más reciente</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>No se encontró el dispositivo.
+Conéctelo, por favor.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>El archivo de registro está incompleto: se recibieron %1 partes de %2 anunciadas.
+Lo encontrará en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>El archivo de registro se ha descargado por completo.
+Lo encontrará en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Compruebe la conexión entre el PC y el controlador e intente actualizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>No se encontró el archivo de actualización.
+Compruebe el espacio libre en el disco e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Error del dispositivo HID</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Transferencia: en curso</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Transferencia: completada</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Actualización: en curso. ¡No apague el dispositivo!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Actualización: finalizada</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>La actualización se instaló correctamente. Cierre el programa y desconecte o apague el controlador.
+Al volver a conectarlo o encenderlo, su dispositivo tendrá el software más reciente.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Se agotó el tiempo de espera de la transferencia.
+Compruebe la conexión entre el PC y el controlador e intente actualizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>La transferencia falló. Se omitieron paquetes.
+Compruebe la conexión entre el PC y el controlador e intente actualizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>La transferencia falló. La suma MD5 no coincide.
+Compruebe la conexión entre el PC y el controlador e intente actualizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>La actualización falló. Archivo incorrecto o error interno.
+Compruebe la conexión entre el PC y el controlador e intente actualizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>ZR8 conectado</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>ZR6 conectado</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>ZRK conectado</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>LUNO XT conectado</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>LUNO SE conectado</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>DRAVIK5Q conectado</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>DRAVIK9Q conectado</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>PLK86/PLK72 conectado</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>PLK41/PLK35 conectado</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>WQN-3 conectado</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>WQN-7 conectado</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>KOWA44 conectado</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>HAZU31 conectado</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>HAZU58 conectado</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>KOWA23 conectado</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Problema con la conexión a internet</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Error al guardar el firmware en el disco.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Compruebe el disco y la conexión entre el PC y el controlador e intente actualizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>La imagen descargada no coincide con el índice del servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>La actualización a %1 se ha aplicado: el controlador indica %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>La actualización a %1 no se ha aplicado: el controlador sigue indicando %2. Actualícelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>La última actualización de este %1 a %2 no terminó. ¿Enviar su imagen de nuevo ahora?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>La última actualización de este %1 desde un archivo local no terminó. ¿Enviar su imagen de nuevo ahora?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>El índice del servidor de actualizaciones no está firmado por el editor del actualizador.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>El servidor de actualizaciones ofreció un índice más antiguo que uno que este actualizador ya ha visto.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>El índice del servidor de actualizaciones ha caducado.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Hay un informe de esta ejecución en %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. La regla de udev que lo permite está instalada y se aplica a partir de la próxima conexión: desconecte el controlador y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, ejecute sudo cp %1 /etc/udev/rules.d/ y vuelva a conectar el controlador.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Se está actualizando el firmware; primero terminará la actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>¿Actualizar %1 de %2 a %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>¿Grabar %3 en %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>No se ha grabado nada: no hay ningún terminal en el que preguntar; --yes responde sí a la pregunta.</translation>
+    </message>
+</context>
+</TS>

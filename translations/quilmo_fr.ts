@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Transfert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Mise à jour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>Une mise à jour du firmware est en cours. Fermer maintenant peut rendre le contrôleur inutilisable. Fermer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · reste %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progression du transfert</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Mettre à jour l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Télécharger le fichier journal</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Arrêter le téléchargement du journal</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Envoi du firmware au contrôleur</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Part du firmware déjà téléchargée ou envoyée au contrôleur</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Installation sur le contrôleur</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>Avancement de l&apos;installation du firmware sur le contrôleur</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>État du téléchargement et du transfert du firmware</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>État de l&apos;installation sur le contrôleur</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Recherche le contrôleur branché et vérifie s&apos;il existe un firmware plus récent</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Envoie le firmware au contrôleur et l&apos;installe</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Enregistre le journal du contrôleur dans un fichier à côté du programme</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Arrête la lecture du journal du contrôleur</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>Voulez-vous passer à la dernière version&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Version actuelle de votre contrôleur&#xa0;: %1.%2
+Dernière version&#xa0;: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Transfert&#xa0;: téléchargement de la nouvelle version</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Votre version de Quilmo updater&#xa0;: 0.%1
+Dernière version&#xa0;: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Attendez la fin du téléchargement du nouveau Quilmo Updater.
+Fermez le programme et installez la nouvelle version de Quilmo Updater.
+Puis relancez la mise à jour du contrôleur.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>Votre contrôleur dispose déjà du logiciel le plus récent</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>Appareil introuvable.
+Veuillez le brancher.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>Le fichier journal est incomplet&#xa0;: %1 parties reçues sur %2 annoncées.
+Vous le trouverez dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>Le fichier journal a été entièrement téléchargé.
+Vous le trouverez dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>Fichier de mise à jour introuvable.
+Vérifiez l&apos;espace libre sur le disque et réessayez.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Erreur du périphérique HID</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Transfert&#xa0;: en cours</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Transfert&#xa0;: terminé</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Mise à jour&#xa0;: en cours. N&apos;éteignez pas l&apos;appareil&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Mise à jour&#xa0;: terminée</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>La mise à jour a été installée correctement. Fermez le programme, puis débranchez ou éteignez votre contrôleur.
+Une fois rebranché ou rallumé, votre appareil disposera du logiciel le plus récent.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Le délai du transfert a expiré.
+Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Échec du transfert. Des paquets ont été sautés.
+Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Échec du transfert. Somme MD5 incorrecte.
+Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Échec de la mise à jour. Fichier incorrect ou erreur interne.
+Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>ZR8 connecté</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>ZR6 connecté</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>ZRK connecté</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>LUNO XT connecté</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>LUNO SE connecté</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>DRAVIK5Q connecté</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>DRAVIK9Q connecté</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>PLK86/PLK72 connecté</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>PLK41/PLK35 connecté</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>WQN-3 connecté</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>WQN-7 connecté</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>KOWA44 connecté</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>HAZU31 connecté</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>HAZU58 connecté</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>KOWA23 connecté</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Problème de connexion à Internet</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Erreur lors de l&apos;enregistrement du firmware sur le disque.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Vérifiez le disque et la connexion entre le PC et le contrôleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>L&apos;image téléchargée ne correspond pas à l&apos;index du serveur de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>La mise à jour vers %1 a pris effet&#xa0;: le contrôleur indique %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>La mise à jour vers %1 n&apos;a pas pris effet&#xa0;: le contrôleur indique toujours %2. Mettez-le à jour de nouveau.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>La dernière mise à jour de ce %1 vers %2 ne s&apos;est pas terminée. Renvoyer son image maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>La dernière mise à jour de ce %1 à partir d&apos;un fichier local ne s&apos;est pas terminée. Renvoyer son image maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>L&apos;index du serveur de mise à jour n&apos;est pas signé par l&apos;éditeur du programme de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Le serveur de mise à jour a proposé un index plus ancien qu&apos;un index déjà vu par ce programme de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>L&apos;index du serveur de mise à jour a expiré.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Un rapport de cette exécution se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. La règle udev qui l&apos;autorise est installée et s&apos;applique au prochain branchement&#xa0;: débranchez le contrôleur et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, exécutez sudo cp %1 /etc/udev/rules.d/ puis rebranchez le contrôleur.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Une mise à jour du firmware est en cours&#xa0;; elle se terminera d&apos;abord.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Mettre à jour %1 de %2 vers %3&#xa0;? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Flasher %1 (%2) avec %3&#xa0;? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Rien n&apos;a été flashé&#xa0;: aucun terminal pour poser la question&#xa0;; --yes y répond oui.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Trasferimento:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Aggiornamento:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>È in corso un aggiornamento del firmware. Chiudere ora potrebbe rendere il controller inutilizzabile. Chiudere comunque?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · mancano %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Avanzamento del trasferimento</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Aggiorna dispositivo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Scarica file di log</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Interrompi il download del log</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Invio del firmware al controller</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Quanta parte del firmware è stata scaricata o inviata al controller</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Installazione sul controller</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>A che punto è il controller con l&apos;installazione del firmware</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>Stato del download e del trasferimento del firmware</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>Stato dell&apos;installazione sul controller</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Cerca il controller collegato e verifica se c&apos;è un firmware più recente</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Invia il firmware al controller e lo installa</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Salva il log del controller in un file accanto al programma</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Interrompe la lettura del log del controller</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>Aggiornare all&apos;ultima versione?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Versione attuale del controller: %1.%2
+Ultima versione: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Trasferimento: download della nuova versione</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Versione di Quilmo updater in uso: 0.%1
+Ultima versione: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Attendere il download del nuovo Quilmo Updater.
+Chiudere il programma e installare la nuova versione di Quilmo Updater.
+Quindi riprovare ad aggiornare il controller.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>Il controller ha già il software più recente</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>Dispositivo non trovato.
+Collegarlo.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>Il file di log è incompleto: ricevute %1 parti su %2 annunciate.
+Si trova nella cartella del programma.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>Il file di log è stato scaricato completamente.
+Si trova nella cartella del programma.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>File di aggiornamento non trovato.
+Controllare lo spazio libero sul disco e riprovare.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Errore del dispositivo HID</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Trasferimento: in corso</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Trasferimento: completato</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Aggiornamento: in corso. Non spegnere il dispositivo!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Aggiornamento: completato</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>L&apos;aggiornamento è stato installato correttamente. Chiudere il programma e scollegare o spegnere il controller.
+Una volta ricollegato o riacceso, il dispositivo avrà il software più recente.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Tempo scaduto durante il trasferimento.
+Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Trasferimento non riuscito. Alcuni pacchetti sono stati saltati.
+Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Trasferimento non riuscito. MD5 errato.
+Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Aggiornamento non riuscito. File errato o errore interno.
+Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>ZR8 connesso</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>ZR6 connesso</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>ZRK connesso</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>LUNO XT connesso</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>LUNO SE connesso</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>DRAVIK5Q connesso</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>DRAVIK9Q connesso</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>PLK86/PLK72 connesso</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>PLK41/PLK35 connesso</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>WQN-3 connesso</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>WQN-7 connesso</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>KOWA44 connesso</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>HAZU31 connesso</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>HAZU58 connesso</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>KOWA23 connesso</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Problema con la connessione a Internet</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Errore durante il salvataggio del firmware su disco.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Controllare il disco e il collegamento tra PC e controller e riprovare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>L&apos;immagine scaricata non corrisponde all&apos;indice del server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>L&apos;aggiornamento a %1 è andato a buon fine: il controller riporta %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>L&apos;aggiornamento a %1 non è andato a buon fine: il controller riporta ancora %2. Aggiornarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>L&apos;ultimo aggiornamento di questo %1 a %2 non è stato completato. Inviare di nuovo la sua immagine ora?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>L&apos;ultimo aggiornamento di questo %1 da un file locale non è stato completato. Inviare di nuovo la sua immagine ora?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>L&apos;indice del server di aggiornamento non è firmato dall&apos;editore del programma di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Il server di aggiornamento ha offerto un indice più vecchio di uno che questo programma di aggiornamento ha già visto.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>L&apos;indice del server di aggiornamento è scaduto.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Un rapporto di questa esecuzione si trova in %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. La regola udev che lo consente è installata e vale dal prossimo collegamento: scollegare il controller e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, eseguire sudo cp %1 /etc/udev/rules.d/ e ricollegare il controller.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>mancano %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>È in corso un aggiornamento del firmware; verrà prima completato.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Aggiornare %1 da %2 a %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Scrivere %3 su %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nessuna scrittura: non c&apos;è un terminale su cui chiedere; --yes risponde sì alla domanda.</translation>
+    </message>
+</context>
+</TS>

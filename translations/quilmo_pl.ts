@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Przesyłanie:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Aktualizacja:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>Trwa aktualizacja firmware&apos;u. Zamknięcie programu teraz może sprawić, że kontroler przestanie działać. Zamknąć mimo to?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · pozostało %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Postęp przesyłania</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Aktualizuj urządzenie</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Pobierz plik dziennika</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Zatrzymaj pobieranie dziennika</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Wysyłanie firmware&apos;u do kontrolera</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Jaka część firmware&apos;u została pobrana lub wysłana do kontrolera</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Instalowanie na kontrolerze</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>Jak daleko kontroler jest z instalacją firmware&apos;u</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>Stan pobierania i przesyłania firmware&apos;u</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>Stan instalacji na kontrolerze</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Wyszukuje podłączony kontroler i sprawdza, czy jest nowszy firmware</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Wysyła firmware do kontrolera i go instaluje</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Zapisuje dziennik kontrolera do pliku obok programu</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Zatrzymuje odczyt dziennika kontrolera</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>Czy zaktualizować do najnowszej wersji?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Obecna wersja kontrolera: %1.%2
+Najnowsza wersja: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Przesyłanie: pobieranie nowej wersji</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Używana wersja Quilmo updater: 0.%1
+Najnowsza wersja: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Poczekaj na pobranie nowego Quilmo Updater.
+Zamknij program i zainstaluj nową wersję Quilmo Updater.
+Następnie ponów aktualizację kontrolera.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>Kontroler ma już najnowsze oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>Nie znaleziono urządzenia.
+Podłącz je.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>Plik dziennika jest niekompletny: odebrano %1 części z %2 zapowiedzianych.
+Znajdziesz go w folderze programu.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>Plik dziennika został pobrany w całości.
+Znajdziesz go w folderze programu.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>Nie znaleziono pliku aktualizacji.
+Sprawdź ilość wolnego miejsca na dysku i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Błąd urządzenia HID</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Przesyłanie: w toku</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Przesyłanie: zakończone</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Aktualizacja: w toku. Nie wyłączaj urządzenia!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Aktualizacja: zakończona</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>Aktualizacja została poprawnie zainstalowana. Zamknij program i odłącz lub wyłącz kontroler.
+Po ponownym podłączeniu lub włączeniu urządzenie będzie miało najnowsze oprogramowanie.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Przekroczono limit czasu przesyłania.
+Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Przesyłanie nie powiodło się. Pominięto pakiety.
+Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Przesyłanie nie powiodło się. Nieprawidłowa suma MD5.
+Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Aktualizacja nie powiodła się. Nieprawidłowy plik lub błąd wewnętrzny.
+Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>Podłączono ZR8</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>Podłączono ZR6</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>Podłączono ZRK</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>Podłączono LUNO XT</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>Podłączono LUNO SE</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>Podłączono DRAVIK5Q</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>Podłączono DRAVIK9Q</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>Podłączono PLK86/PLK72</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>Podłączono PLK41/PLK35</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>Podłączono WQN-3</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>Podłączono WQN-7</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>Podłączono KOWA44</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>Podłączono HAZU31</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>Podłączono HAZU58</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>Podłączono KOWA23</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Problem z połączeniem internetowym</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Błąd zapisu firmware&apos;u na dysku.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Sprawdź dysk i połączenie między komputerem a kontrolerem, a następnie spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>Pobrany obraz nie zgadza się z indeksem serwera aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Aktualizacja do %1 powiodła się: kontroler zgłasza %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Aktualizacja do %1 nie powiodła się: kontroler nadal zgłasza %2. Zaktualizuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Ostatnia aktualizacja tego kontrolera %1 do wersji %2 nie została ukończona. Wysłać teraz ponownie jego obraz?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Ostatnia aktualizacja tego kontrolera %1 z pliku lokalnego nie została ukończona. Wysłać teraz ponownie jego obraz?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Indeks serwera aktualizacji nie jest podpisany przez wydawcę programu aktualizującego.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Serwer aktualizacji zaproponował indeks starszy niż ten, który ten program aktualizujący już widział.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Indeks serwera aktualizacji wygasł.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Raport z tego uruchomienia znajduje się w %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Reguła udev, która na niego zezwala, jest zainstalowana i działa od następnego podłączenia: odłącz kontroler i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, wykonaj sudo cp %1 /etc/udev/rules.d/ i podłącz kontroler ponownie.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>pozostało %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Trwa aktualizacja oprogramowania układowego; najpierw zostanie ukończona.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Zaktualizować %1 z %2 do %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Wgrać %3 do %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nic nie wgrano: brak terminala, w którym można zadać pytanie; --yes odpowiada na nie „tak”.</translation>
+    </message>
+</context>
+</TS>

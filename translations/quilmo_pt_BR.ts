@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Transferência:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Atualização:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>Uma atualização de firmware está em andamento. Fechar agora pode deixar o controlador inutilizável. Fechar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · faltam %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progresso da transferência</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Atualizar dispositivo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Baixar arquivo de log</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Parar o download do log</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Envio do firmware ao controlador</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Quanto do firmware já foi baixado ou enviado ao controlador</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Instalação no controlador</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>Quanto o controlador já avançou na instalação do firmware</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>Situação do download e da transferência do firmware</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>Situação da instalação no controlador</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Procura o controlador conectado e verifica se há firmware mais recente</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Envia o firmware ao controlador e o instala</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Salva o log do controlador em um arquivo ao lado do programa</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Interrompe a leitura do log do controlador</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>Deseja atualizar para a versão mais recente?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Versão atual do seu controlador: %1.%2
+Versão mais recente: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Transferência: baixando a nova versão</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Sua versão do Quilmo updater: 0.%1
+Versão mais recente: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Aguarde o download do novo Quilmo Updater.
+Feche o programa e instale a nova versão do Quilmo Updater.
+Depois atualize o controlador novamente.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>Seu controlador já está com o software mais recente</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>Dispositivo não encontrado.
+Conecte-o.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>O arquivo de log está incompleto: %1 partes recebidas de %2 anunciadas.
+Ele está na pasta do programa.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>O arquivo de log foi baixado por completo.
+Ele está na pasta do programa.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>Arquivo de atualização não encontrado.
+Verifique o espaço livre no disco e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Erro no dispositivo HID</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Transferência: em andamento</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Transferência: concluída</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Atualização: em andamento. Não desligue o dispositivo!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Atualização: concluída</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>A atualização foi instalada corretamente. Feche o programa e desconecte ou desligue o controlador.
+Ao reconectar ou ligar, seu dispositivo estará com o software mais recente.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>O tempo de espera da transferência se esgotou.
+Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>A transferência falhou. Alguns pacotes foram pulados.
+Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>A transferência falhou. MD5 incorreto.
+Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>A atualização falhou. Arquivo incorreto ou erro interno.
+Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>ZR8 conectado</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>ZR6 conectado</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>ZRK conectado</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>LUNO XT conectado</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>LUNO SE conectado</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>DRAVIK5Q conectado</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>DRAVIK9Q conectado</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>PLK86/PLK72 conectado</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>PLK41/PLK35 conectado</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>WQN-3 conectado</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>WQN-7 conectado</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>KOWA44 conectado</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>HAZU31 conectado</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>HAZU58 conectado</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>KOWA23 conectado</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Problema na conexão com a internet</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Erro ao salvar o firmware no disco.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Verifique o disco e a conexão entre o PC e o controlador e tente atualizar novamente.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>A imagem baixada não corresponde ao índice do servidor de atualização.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>A atualização para %1 foi aplicada: o controlador informa %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>A atualização para %1 não foi aplicada: o controlador ainda informa %2. Atualize-o novamente.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>A última atualização deste %1 para %2 não terminou. Enviar a imagem novamente agora?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>A última atualização deste %1 a partir de um arquivo local não terminou. Enviar a imagem novamente agora?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>O índice do servidor de atualização não está assinado pelo editor do atualizador.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>O servidor de atualização ofereceu um índice mais antigo do que um que este atualizador já viu.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>O índice do servidor de atualização expirou.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Há um relatório desta execução em %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. A regra do udev que o permite está instalada e vale a partir da próxima conexão: desconecte o controlador e conecte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, execute sudo cp %1 /etc/udev/rules.d/ e reconecte o controlador.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Uma atualização de firmware está em andamento; ela será concluída primeiro.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Atualizar %1 de %2 para %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Gravar %3 no %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Nada foi gravado: não há terminal para perguntar; --yes responde sim à pergunta.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Передача:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Обновление:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>Идёт обновление прошивки. Если закрыть программу сейчас, контроллер может перестать работать. Всё равно закрыть?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · осталось %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Ход передачи</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Обновить устройство</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Скачать файл журнала</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Остановить скачивание журнала</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Отправка прошивки на контроллер</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Какая часть прошивки скачана или отправлена на контроллер</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Установка на контроллер</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>Насколько контроллер продвинулся в установке прошивки</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>Состояние скачивания и передачи прошивки</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>Состояние установки на контроллере</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Находит подключённый контроллер и проверяет, есть ли новая прошивка</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Отправляет прошивку на контроллер и устанавливает её</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Сохраняет журнал контроллера в файл рядом с программой</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Останавливает чтение журнала контроллера</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>Обновить до последней версии?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Текущая версия контроллера: %1.%2
+Последняя версия: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Передача: скачивание новой версии</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Ваша версия Quilmo updater: 0.%1
+Последняя версия: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Дождитесь окончания загрузки нового Quilmo Updater.
+Закройте программу и установите новую версию Quilmo Updater.
+Затем снова запустите обновление контроллера.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>На контроллере уже последняя версия прошивки</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>Устройство не найдено.
+Подключите его.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>Файл журнала скачан не полностью: получено частей — %1, заявлено — %2.
+Он находится в папке программы.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>Файл журнала скачан полностью.
+Он находится в папке программы.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Проверьте соединение между компьютером и контроллером и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>Файл обновления не найден.
+Проверьте свободное место на диске и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Ошибка HID-устройства</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Передача: идёт</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Передача: завершена</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Обновление: идёт. Не выключайте устройство!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Обновление: завершено</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>Обновление успешно установлено. Закройте программу и отключите или выключите контроллер.
+После повторного подключения или включения на устройстве будет последняя версия программного обеспечения.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Превышено время ожидания передачи.
+Проверьте соединение между компьютером и контроллером и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Передача не удалась. Пропущены пакеты.
+Проверьте соединение между компьютером и контроллером и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Передача не удалась. Неверная контрольная сумма MD5.
+Проверьте соединение между компьютером и контроллером и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Обновление не удалось. Неверный файл или внутренняя ошибка.
+Проверьте соединение между компьютером и контроллером и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>ZR8 подключён</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>ZR6 подключён</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>ZRK подключён</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>LUNO XT подключён</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>LUNO SE подключён</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>DRAVIK5Q подключён</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>DRAVIK9Q подключён</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>PLK86/PLK72 подключён</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>PLK41/PLK35 подключён</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>WQN-3 подключён</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>WQN-7 подключён</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>KOWA44 подключён</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>HAZU31 подключён</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>HAZU58 подключён</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>KOWA23 подключён</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Проблема с подключением к интернету</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Ошибка при сохранении прошивки на диск.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Проверьте диск и соединение между компьютером и контроллером и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>Скачанный образ не совпадает с указанным в индексе сервера обновлений.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Обновление до %1 применилось: контроллер сообщает версию %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Обновление до %1 не применилось: контроллер по-прежнему сообщает версию %2. Обновите его ещё раз.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Последнее обновление этого контроллера %1 до версии %2 не завершилось. Отправить его образ ещё раз сейчас?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Последнее обновление этого контроллера %1 из локального файла не завершилось. Отправить его образ ещё раз сейчас?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Индекс сервера обновлений не подписан издателем программы обновления.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Сервер обновлений предложил индекс старше того, который эта программа обновления уже получала.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Срок действия индекса сервера обновлений истёк.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Отчёт об этом запуске находится в %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Правило udev, которое разрешает доступ, установлено и действует со следующего подключения: отключите контроллер и подключите его снова.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, выполните sudo cp %1 /etc/udev/rules.d/ и переподключите контроллер.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Идёт обновление прошивки; сначала оно завершится.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Обновить %1 с %2 до %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Записать %3 в %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Ничего не записано: нет терминала, чтобы задать вопрос; --yes отвечает на него «да».</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Transfer:</source>
+        <translation>Передавання:</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Оновлення:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Попередження</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Closing now may leave the unit unusable. Close anyway?</source>
+        <translation>Триває оновлення прошивки. Якщо закрити програму зараз, контролер може перестати працювати. Усе одно закрити?</translation>
+    </message>
+    <message>
+        <source>%p% · %1 left</source>
+        <translation>%p% · залишилося %1</translation>
+    </message>
+    <message>
+        <source>Quilmo updater</source>
+        <translation>Quilmo updater</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Хід передавання</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Під&apos;єднати</translation>
+    </message>
+    <message>
+        <source>Update Device</source>
+        <translation>Оновити пристрій</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download log file</source>
+        <translation>Завантажити файл журналу</translation>
+    </message>
+    <message>
+        <source>Stop downloading log file</source>
+        <translation>Зупинити завантаження журналу</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the unit</source>
+        <translation>Надсилання прошивки на контролер</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been downloaded or sent to the unit</source>
+        <translation>Яку частину прошивки завантажено або надіслано на контролер</translation>
+    </message>
+    <message>
+        <source>Installing on the unit</source>
+        <translation>Встановлення на контролер</translation>
+    </message>
+    <message>
+        <source>How far the unit has got with installing the firmware</source>
+        <translation>Наскільки контролер просунувся у встановленні прошивки</translation>
+    </message>
+    <message>
+        <source>State of the firmware download and transfer</source>
+        <translation>Стан завантаження й передавання прошивки</translation>
+    </message>
+    <message>
+        <source>State of the installation on the unit</source>
+        <translation>Стан встановлення на контролері</translation>
+    </message>
+    <message>
+        <source>Finds the connected unit and checks for newer firmware</source>
+        <translation>Знаходить під&apos;єднаний контролер і перевіряє, чи є новіша прошивка</translation>
+    </message>
+    <message>
+        <source>Sends the firmware to the unit and installs it</source>
+        <translation>Надсилає прошивку на контролер і встановлює її</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s log into a file beside the program</source>
+        <translation>Зберігає журнал контролера у файл поруч із програмою</translation>
+    </message>
+    <message>
+        <source>Stops reading the unit&apos;s log</source>
+        <translation>Зупиняє читання журналу контролера</translation>
+    </message>
+    <message>
+        <source>Would you like to update to latest version?</source>
+        <translation>Оновити до останньої версії?</translation>
+    </message>
+    <message>
+        <source>Your unit current version: %1.%2
+Latest version: %3.%4</source>
+        <translation>Поточна версія контролера: %1.%2
+Остання версія: %3.%4</translation>
+    </message>
+    <message>
+        <source>Transfer: download new version</source>
+        <translation>Передавання: завантаження нової версії</translation>
+    </message>
+    <message>
+        <source>Your Quilmo updater version: 0.%1
+Latest version: 0.%2</source>
+        <translation>Ваша версія Quilmo updater: 0.%1
+Остання версія: 0.%2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Wait for download new Quilmo Updater.
+Close program and insall new version Quilmo Updater.
+Try again update unit.</source>
+        <translation>Дочекайтеся завершення завантаження нового Quilmo Updater.
+Закрийте програму та встановіть нову версію Quilmo Updater.
+Потім знову запустіть оновлення контролера.</translation>
+    </message>
+    <message>
+        <source>Your unit has the latest software</source>
+        <translation>На контролері вже остання версія прошивки</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Device is not found.
+Please connect.</source>
+        <translation>Пристрій не знайдено.
+Під&apos;єднайте його.</translation>
+    </message>
+    <message>
+        <source>Download log file is incomplete: %1 parts received, %2 announced.
+You can find it in program directory.</source>
+        <translation>Файл журналу завантажено не повністю: отримано частин — %1, заявлено — %2.
+Він лежить у теці програми.</translation>
+    </message>
+    <message>
+        <source>Download log file is complete.
+You can find it in program directory.</source>
+        <translation>Файл журналу завантажено повністю.
+Він лежить у теці програми.</translation>
+    </message>
+    <message>
+        <source>Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Перевірте з&apos;єднання між комп&apos;ютером і контролером та повторіть оновлення.</translation>
+    </message>
+    <message>
+        <source>File updater is not found.
+Check the HD free space and try again.</source>
+        <translation>Файл оновлення не знайдено.
+Перевірте вільне місце на диску та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Error HID device</source>
+        <translation>Помилка HID-пристрою</translation>
+    </message>
+    <message>
+        <source>Transfer: in progress</source>
+        <translation>Передавання: триває</translation>
+    </message>
+    <message>
+        <source>Transfer: completed</source>
+        <translation>Передавання: завершено</translation>
+    </message>
+    <message>
+        <source>Update: in progress. Do not power off device!</source>
+        <translation>Оновлення: триває. Не вимикайте пристрій!</translation>
+    </message>
+    <message>
+        <source>Update: finished</source>
+        <translation>Оновлення: завершено</translation>
+    </message>
+    <message>
+        <source>Update installed correctly, please close program, and disconnect/power off your controller.
+When reconnected/power ON your device will have the latest software.</source>
+        <translation>Оновлення успішно встановлено. Закрийте програму та від&apos;єднайте або вимкніть контролер.
+Після повторного під&apos;єднання або ввімкнення на пристрої буде остання версія програмного забезпечення.</translation>
+    </message>
+    <message>
+        <source>Transfer timeout failed.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Перевищено час очікування передавання.
+Перевірте з&apos;єднання між комп&apos;ютером і контролером та повторіть оновлення.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Packets skipped.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Передавання не вдалося. Пропущено пакети.
+Перевірте з&apos;єднання між комп&apos;ютером і контролером та повторіть оновлення.</translation>
+    </message>
+    <message>
+        <source>Transfer failed. Wrong md5.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Передавання не вдалося. Неправильна контрольна сума MD5.
+Перевірте з&apos;єднання між комп&apos;ютером і контролером та повторіть оновлення.</translation>
+    </message>
+    <message>
+        <source>Updating failed. Wrong file or some internal error.
+Check the connections between PC and the unit and to try the update again.</source>
+        <translation>Оновлення не вдалося. Неправильний файл або внутрішня помилка.
+Перевірте з&apos;єднання між комп&apos;ютером і контролером та повторіть оновлення.</translation>
+    </message>
+    <message>
+        <source>ZR8 connected</source>
+        <translation>ZR8 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>ZR6 connected</source>
+        <translation>ZR6 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>ZRK connected</source>
+        <translation>ZRK під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>LUNO XT connected</source>
+        <translation>LUNO XT під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>LUNO SE connected</source>
+        <translation>LUNO SE під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>DRAVIK5Q connected</source>
+        <translation>DRAVIK5Q під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>DRAVIK9Q connected</source>
+        <translation>DRAVIK9Q під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>PLK86/PLK72 connected</source>
+        <translation>PLK86/PLK72 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>PLK41/PLK35 connected</source>
+        <translation>PLK41/PLK35 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>WQN-3 connected</source>
+        <translation>WQN-3 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>WQN-7 connected</source>
+        <translation>WQN-7 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>KOWA44 connected</source>
+        <translation>KOWA44 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>HAZU31 connected</source>
+        <translation>HAZU31 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>HAZU58 connected</source>
+        <translation>HAZU58 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>KOWA23 connected</source>
+        <translation>KOWA23 під&apos;єднано</translation>
+    </message>
+    <message>
+        <source>Problem with internet connection</source>
+        <translation>Проблема з підключенням до інтернету</translation>
+    </message>
+    <message>
+        <source>Error saving firmware to disk.</source>
+        <translation>Помилка під час збереження прошивки на диск.</translation>
+    </message>
+    <message>
+        <source>Check the HD, connections between PC and the unit and to try the update again.</source>
+        <translation>Перевірте диск і з&apos;єднання між комп&apos;ютером і контролером та повторіть оновлення.</translation>
+    </message>
+    <message>
+        <source>The downloaded image does not match the update server&apos;s index.</source>
+        <translation>Завантажений образ не збігається з указаним в індексі сервера оновлень.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has taken: the unit reports %2.</source>
+        <translation>Оновлення до %1 застосовано: контролер повідомляє версію %2.</translation>
+    </message>
+    <message>
+        <source>The update to %1 has not taken: the unit still reports %2. Update it again.</source>
+        <translation>Оновлення до %1 не застосовано: контролер досі повідомляє версію %2. Оновіть його ще раз.</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 to %2 did not finish. Send its image again now?</source>
+        <translation>Останнє оновлення цього контролера %1 до версії %2 не завершилося. Надіслати його образ ще раз зараз?</translation>
+    </message>
+    <message>
+        <source>The last update of this %1 from a local file did not finish. Send its image again now?</source>
+        <translation>Останнє оновлення цього контролера %1 з локального файлу не завершилося. Надіслати його образ ще раз зараз?</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is not signed by the updater&apos;s publisher.</source>
+        <translation>Індекс сервера оновлень не підписаний видавцем програми оновлення.</translation>
+    </message>
+    <message>
+        <source>The update server offered an older index than one this updater has already seen.</source>
+        <translation>Сервер оновлень запропонував індекс, старіший за той, який ця програма оновлення вже отримувала.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index has expired.</source>
+        <translation>Термін дії індексу сервера оновлень минув.</translation>
+    </message>
+    <message>
+        <source>A report of this run is in %1.</source>
+        <translation>Звіт про цей запуск міститься в %1.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. The udev rule that allows it is installed and applies from the next plug-in: unplug the unit and plug it in again.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Правило udev, яке дозволяє доступ, встановлено, і воно діє з наступного під&apos;єднання: від&apos;єднайте контролер і під&apos;єднайте його знову.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it: sudo cp %1 /etc/udev/rules.d/ and reconnect the unit.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, виконайте sudo cp %1 /etc/udev/rules.d/ і під&apos;єднайте контролер знову.</translation>
+    </message>
+    <message>
+        <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
+        <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>залишилося %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopSignalGuard</name>
+    <message>
+        <source>A firmware update is in progress; it will finish first.</source>
+        <translation>Триває оновлення прошивки; спочатку воно завершиться.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalQuestion</name>
+    <message>
+        <source>Update %1 from %2 to %3? [y/N]</source>
+        <translation>Оновити %1 з %2 до %3? [y/N]</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3? [y/N]</source>
+        <translation>Записати %3 у %1 (%2)? [y/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
+        <translation>Нічого не записано: немає термінала, щоб поставити запитання; --yes відповідає на нього «так».</translation>
+    </message>
+</context>
+</TS>
