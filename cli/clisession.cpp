@@ -164,19 +164,19 @@ void CliSession::onUnitNotFound(bool accessDenied)
         text += QLatin1Char('\n') + UdevRuleAdvice::line();
     if (run->request().wait) {
         if (accessDenied)
-            run->output().warning(CliOutput::failureLine(QStringLiteral("Error"), text));
+            run->output().warning(CliOutput::failureLine(windowText("Error"), text));
         startWaiting(waitAnnounced ? QString() : QStringLiteral("Waiting for a unit to be plugged in..."));
         waitAnnounced = true;
         return;
     }
-    failUnit(QStringLiteral("Error"), text, ExitCode::noUnit);
+    failUnit(windowText("Error"), text, ExitCode::noUnit);
 }
 
 void CliSession::onWaitLimit()
 {
     if (state != State::WaitingForUnit)
         return;
-    failUnit(QStringLiteral("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
+    failUnit(windowText("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
 }
 
 void CliSession::onUnitsListed(const QList<ListedUnit> &units)
@@ -189,7 +189,7 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
             waitAnnounced = true;
             return;
         }
-        failUnit(QStringLiteral("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
+        failUnit(windowText("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
         return;
     }
     state = State::Busy;

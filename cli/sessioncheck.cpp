@@ -169,7 +169,7 @@ void CliSession::onUpdaterBuild(const QUrl &address)
         return;
     }
     // A newer updater comes first; the unit's firmware waits for it.
-    failUnit(QStringLiteral("Info"),
+    failUnit(windowText("Info"),
              QStringLiteral("A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
                  .arg(updaterBuildVersion)
                  .arg(where),

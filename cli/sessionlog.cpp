@@ -113,7 +113,7 @@ bool CliSession::prepareLogFile()
     const QIODevice::OpenMode mode = run->request().file.isEmpty() ? QIODevice::WriteOnly | QIODevice::NewOnly
                                                                    : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file.open(mode)) {
-        run->fail(QStringLiteral("Error"), QStringLiteral("The log file %1 cannot be written.").arg(logFile),
+        run->fail(windowText("Error"), QStringLiteral("The log file %1 cannot be written.").arg(logFile),
                   ExitCode::failure);
         return false;
     }
@@ -126,7 +126,7 @@ void CliSession::startLog()
 {
     if (unit.halves == 2) {
         // The unit link reads the log of a single unit only.
-        failUnit(QStringLiteral("Error"), QStringLiteral("The log of a dual unit cannot be read."), ExitCode::failure);
+        failUnit(windowText("Error"), QStringLiteral("The log of a dual unit cannot be read."), ExitCode::failure);
         return;
     }
     QMetaObject::invokeMethod(link, &UnitLink::startLogDownload, Qt::QueuedConnection);
@@ -146,7 +146,7 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
         const QString text = QString::fromLatin1(UnitMessages::logIncomplete)
                                  .arg(outcome.receivedParts)
                                  .arg(outcome.announcedParts);
-        failUnit(QStringLiteral("Info"), text + QStringLiteral("\n") + logFile, ExitCode::failure);
+        failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, ExitCode::failure);
         return;
     }
     run->output().notice(QStringLiteral("Download log file is complete: ") + logFile);

@@ -41,7 +41,7 @@ bool CliSession::checkFlashFile()
     const QString &file = run->request().file;
     QFile image(file);
     if (!image.open(QIODevice::ReadOnly) || image.size() == 0) {
-        run->fail(QStringLiteral("Error"), QStringLiteral("%1 cannot be read, or is empty.").arg(file),
+        run->fail(windowText("Error"), QStringLiteral("%1 cannot be read, or is empty.").arg(file),
                   ExitCode::failure);
         return false;
     }
@@ -52,7 +52,7 @@ bool CliSession::checkFlashFile()
     hash.addData(&image);
     const QByteArray digest = hash.result();
     if (digest != wanted) {
-        run->fail(QStringLiteral("Error"),
+        run->fail(windowText("Error"),
                   QStringLiteral("%1 has the SHA-256 %2, not %3: nothing was sent.")
                       .arg(file, QString::fromLatin1(digest.toHex()), QString::fromLatin1(wanted.toHex())),
                   ExitCode::failure);
@@ -84,7 +84,7 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
     // The bytes sent are the bytes checked: a file changed since is refused.
     const QByteArray &wanted = run->request().sha256;
     if (run->request().command == CommandLine::Command::Flash && !wanted.isEmpty() && sha256 != wanted) {
-        failUnit(QStringLiteral("Error"),
+        failUnit(windowText("Error"),
                  QStringLiteral("%1 has the SHA-256 %2, not %3: nothing was sent.")
                      .arg(file, QString::fromLatin1(sha256.toHex()), QString::fromLatin1(wanted.toHex())),
                  ExitCode::failure);
