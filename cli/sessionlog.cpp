@@ -143,7 +143,7 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
         return;
     endProgress();
     if (outcome.incomplete) {
-        const QString text = QString::fromLatin1(UnitMessages::logIncomplete)
+        const QString text = windowText(UnitMessages::logIncomplete)
                                  .arg(outcome.receivedParts)
                                  .arg(outcome.announcedParts);
         failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, ExitCode::failure);

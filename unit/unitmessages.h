@@ -20,7 +20,6 @@ constexpr const char *installed =
     "Update installed correctly, please close program, and disconnect/power off your "
     "controller.\nWhen reconnected/power ON your device will have the latest software.";
 constexpr const char *lastVersion = "Your unit has the latest software";
-constexpr const char *logComplete = "Download log file is complete.\nYou can find it in program directory.";
 constexpr const char *logIncomplete =
     "Download log file is incomplete: %1 parts received, %2 announced.\nYou can find it in program directory.";
 
