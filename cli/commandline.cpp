@@ -47,7 +47,9 @@ const CommandInfo commands[] = {
      "current folder, the name the window gives it).",
      0, 1, false, false, true, false},
     {Command::History, "history", "history", "the updates done on this computer",
-     "Lists the updates done on this computer.", 0, 0, false, false, false, false},
+     "Lists the updates done on this computer, newest first: the unit, the versions,\n"
+     "how each ended and what the unit reported at the next update or check.",
+     0, 0, false, false, false, false},
 };
 
 const CommandInfo *find(Command command)

@@ -42,6 +42,8 @@ QJsonObject CommandReport::toJson() const
     object.insert(QStringLiteral("outcome"), outcomeName(exitCode));
     object.insert(QStringLiteral("failure"), textOrNull(failure));
     object.insert(QStringLiteral("exitCode"), exitCode);
+    for (auto field = extra.begin(); field != extra.end(); ++field)
+        object.insert(field.key(), field.value());
     return object;
 }
 

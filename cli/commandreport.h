@@ -18,6 +18,11 @@
 //             the exit code
 //   failure   the failure line as stderr has it, null when none
 //   exitCode  the process's exit code
+//   units     list only: each unit found, {"unitType", "halves", "serial",
+//             "version", "opened", "accessDenied"}
+//   records   history only: each record, newest first (HistoryFormat's
+//             begin fields with "outcome", "reason", "ended", "check",
+//             "reportedVersion", "checked")
 class CommandReport
 {
 public:
@@ -29,6 +34,8 @@ public:
     QString versionTarget;
     QString failure;
     int exitCode = 0;
+    // Further fields of a command of its own ("units", "records").
+    QJsonObject extra;
 
     static QString outcomeName(int exitCode);
     QJsonObject toJson() const;

@@ -20,8 +20,25 @@ CommandRun::CommandRun(const CommandLine::Request &request, CliOutput *output, I
 
 CommandRun::~CommandRun() = default;
 
+void CommandRun::offer(const QString &text)
+{
+    switch (TerminalQuestion::way(request_.yes, input_.isTerminal)) {
+    case TerminalQuestion::Way::AnswerYes:
+    case TerminalQuestion::Way::NoTerminal: {
+        const bool yes = request_.yes;
+        QMetaObject::invokeMethod(this, [this, yes] { emit offerAnswered(yes); }, Qt::QueuedConnection);
+        return;
+    }
+    case TerminalQuestion::Way::Ask:
+        break;
+    }
+    offering = true;
+    ask(text);
+}
+
 void CommandRun::confirm(const QString &text)
 {
+    offering = false;
     switch (TerminalQuestion::way(request_.yes, input_.isTerminal)) {
     case TerminalQuestion::Way::AnswerYes:
         // From the event loop, as an asked question's answer comes.
@@ -34,12 +51,19 @@ void CommandRun::confirm(const QString &text)
     case TerminalQuestion::Way::Ask:
         break;
     }
+    ask(text);
+}
+
+void CommandRun::ask(const QString &text)
+{
     if (!question) {
         question = new TerminalQuestion(input_.fd, input_.prompt, this);
         connect(question, &TerminalQuestion::answered, this, [this](bool yes) {
             if (finished_)
                 return;
-            if (yes)
+            if (offering)
+                emit offerAnswered(yes);
+            else if (yes)
                 emit confirmed();
             else
                 finish(ExitCode::nothingToDo);

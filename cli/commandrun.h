@@ -43,6 +43,10 @@ public:
     CommandReport &report() { return report_; }
 
     void confirm(const QString &text);
+    // A question whose No goes on rather than ending the run: --yes answers
+    // it yes, on a terminal it is asked, without one it is answered no.
+    // offerAnswered follows.
+    void offer(const QString &text);
 
     void transferRequested();
     // The transfer has ended (finished, or an error ended it). True when
@@ -58,15 +62,20 @@ public:
 
 signals:
     void confirmed();
+    void offerAnswered(bool yes);
     void finished(int exitCode);
 
 private:
+    void ask(const QString &text);
+
     CommandLine::Request request_;
     CliOutput *output_;
     Input input_;
     CommandReport report_;
     StopSignalGuard *guard;
     TerminalQuestion *question = nullptr;
+    // The question open is an offer(), whose No does not end the run.
+    bool offering = false;
     bool finished_ = false;
 };
 

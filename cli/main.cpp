@@ -1,7 +1,9 @@
 // quilmo-cli: the updater from a terminal, for scripts, shops and the
 // firmware team. A QCoreApplication: no display, no widgets.
 
+#include "applicationdirectory.h"
 #include "clioutput.h"
+#include "clisession.h"
 #include "commandline.h"
 #include "commandrun.h"
 #include "exitcode.h"
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QNetworkProxyFactory>
 
 #include <unistd.h>
 
@@ -17,13 +20,21 @@ int main(int argc, char *argv[])
 {
     // A report of its own, beside the window's ("quilmo-cli-<start>.txt").
     const RunReport report(QStringLiteral("quilmo-cli"));
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     QCoreApplication app(argc, argv);
     // The questions, notices and the core's failure texts in the user's
     // language, as in the window; options and help stay as typed.
     const Translations translations;
+    // The installed updater's data folder, shared with the window: the same
+    // image, backup and history, wherever the command line runs from.
+    QCoreApplication::setApplicationName(QStringLiteral("quilmo-updater"));
+    ApplicationDirectory::useUserDataFolder();
+
+    // By descriptor: each line goes out as it is written, also into a pipe
+    // (stdio would hold stdout's lines until the end).
     QFile out, err;
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
 
     const CommandLine::Result parsed = CommandLine::parse(app.arguments().mid(1));
     const CommandLine::Request &request = parsed.request;
@@ -43,15 +54,13 @@ int main(int argc, char *argv[])
     CliOutput output({request.json, request.quiet}, &out, &err);
     CommandRun run(request, &output, {STDIN_FILENO, ::isatty(STDIN_FILENO) == 1, &err});
     QObject::connect(&run, &CommandRun::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
-    // The commands reach the unit and the update server through the core's
-    // unit link and checker; this build does not carry them yet.
-    QMetaObject::invokeMethod(
-        &run,
-        [&run]() {
-            run.fail(QStringLiteral("Error"),
-                     QStringLiteral("quilmo-cli %1 is not available in this build.").arg(run.report().command),
-                     ExitCode::failure);
-        },
-        Qt::QueuedConnection);
-    return app.exec();
+    int result;
+    {
+        CliSession session(&run);
+        QMetaObject::invokeMethod(&session, &CliSession::start, Qt::QueuedConnection);
+        result = app.exec();
+        // The session goes here: the unit thread is shut down in order
+        // before the run and the output it reports through.
+    }
+    return result;
 }

@@ -98,6 +98,20 @@ private slots:
         QCOMPARE(ApplicationDirectory::path(), chosen);
     }
 
+    // The command line's setting: the data folder, however writable the
+    // executable's folder is.
+    void userDataFolderChosen()
+    {
+        QTemporaryDir writable;
+        ApplicationDirectory::setExecutableDirForTesting(writable.path());
+        ApplicationDirectory::useUserDataFolder();
+        const QString chosen = ApplicationDirectory::path();
+        ApplicationDirectory::useUserDataFolder(false);
+        QCOMPARE(chosen, dataFolder());
+        QVERIFY(QFileInfo(chosen).isDir());
+        QCOMPARE(ApplicationDirectory::path(), writable.path());
+    }
+
     // The seam of the other tests still wins over the choice.
     void testPathWins()
     {

@@ -58,6 +58,8 @@ class TestCliCommandRun : public QObject
 private slots:
     void confirm_data();
     void confirm();
+    void offer_data();
+    void offer();
     void stopBeforeTheTransfer();
     void stopDuringTheTransfer();
     void stopAfterTheTransfer();
@@ -106,6 +108,46 @@ void TestCliCommandRun::confirm()
     if (exitCode >= 0)
         QCOMPARE(finished.first().first().toInt(), exitCode);
     QTEST(QString::fromUtf8(rig.err.data()), "err");
+}
+
+// An offer's No goes on: the run is not ended by it, nor by the lack of a
+// terminal; a later question on the same input is still asked and read.
+void TestCliCommandRun::offer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("--yes") << QStringList{"update", "--yes"} << false << QByteArray() << true;
+    QTest::newRow("asked, yes") << QStringList{"update"} << true << QByteArray("yes\n") << true;
+    QTest::newRow("asked, no") << QStringList{"update"} << true << QByteArray("n\n") << false;
+    QTest::newRow("no terminal") << QStringList{"update"} << false << QByteArray() << false;
+}
+
+void TestCliCommandRun::offer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, terminal);
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, accepted);
+    Rig rig(arguments, terminal);
+    QSignalSpy answered(rig.run.get(), &CommandRun::offerAnswered);
+    QSignalSpy yes(rig.run.get(), &CommandRun::confirmed);
+    QSignalSpy finished(rig.run.get(), &CommandRun::finished);
+    rig.run->offer(QStringLiteral("Send its image again now? [y/N]"));
+    if (!typed.isEmpty())
+        rig.type(typed);
+    QVERIFY(answered.wait(5000));
+    QCOMPARE(answered.first().first().toBool(), accepted);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(yes.count(), 0);
+    if (!terminal)
+        return;
+    // The update question after it is the usual one.
+    rig.run->confirm(TerminalQuestion::updateQuestion("ZR8", "2.3", "2.4"));
+    rig.type("y\n");
+    QVERIFY(yes.wait(5000));
+    QCOMPARE(answered.count(), 1);
 }
 
 void TestCliCommandRun::stopBeforeTheTransfer()

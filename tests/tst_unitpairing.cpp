@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 using UnitPairing::Record;
 using UnitPairing::Step;
@@ -37,6 +39,21 @@ QString firstOpened(const QList<Record> &records)
         return paths.join(QLatin1Char('+'));
     }
     return QStringLiteral("-");
+}
+
+// Every unit a listing shows, "path" or "device+partner", ";" between.
+QString listed(QList<Record> records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Record &a, const Record &b) { return a.type < b.type; });
+    QStringList units;
+    for (const Step &step : UnitPairing::listAll(records)) {
+        QStringList paths;
+        for (const Record &r : step.units)
+            paths << QString::fromLatin1(r.path);
+        units << paths.join(QLatin1Char('+'));
+    }
+    return units.isEmpty() ? QStringLiteral("-") : units.join(QLatin1Char(';'));
 }
 } // namespace
 
@@ -77,6 +94,36 @@ private slots:
         QFETCH(QList<Record>, records);
         QFETCH(QString, opened);
         QCOMPARE(::firstOpened(records), opened);
+    }
+
+    // A listing takes every unit, where discovery takes the first.
+    void listAll_data()
+    {
+        QTest::addColumn<QList<Record>>("records");
+        QTest::addColumn<QString>("units");
+
+        QTest::newRow("none") << QList<Record>{} << "-";
+        QTest::newRow("two of one type, one not whitelisted")
+            << QList<Record>{record(ZR8, "a"), record(ZR8, "x", "ZR8 MK2"), record(ZR8, "b")} << "a;b";
+        // Unlike discovery, a held half hides no single unit.
+        QTest::newRow("singles around a pair")
+            << QList<Record>{record(HAZU31_LEFT, "l"), record(KOWA23, "k"), record(ZR6, "z"),
+                             record(HAZU31_RIGHT, "r")}
+            << "z;r+l;k";
+        QTest::newRow("half without partner comes last")
+            << QList<Record>{record(HAZU58_RIGHT, "h"), record(KOWA23, "k")} << "k;h";
+        QTest::newRow("one half listed twice")
+            << QList<Record>{record(HAZU31_LEFT, "l"), record(HAZU31_LEFT, "l")} << "l";
+        QTest::newRow("two pairs") << QList<Record>{record(HAZU31_LEFT, "a"), record(HAZU31_RIGHT, "b"),
+                                                    record(HAZU58_LEFT, "c"), record(HAZU58_RIGHT, "d")}
+                                   << "b+a;d+c";
+    }
+
+    void listAll()
+    {
+        QFETCH(QList<Record>, records);
+        QFETCH(QString, units);
+        QCOMPARE(listed(records), units);
     }
 
     // A single unit whose open failed lets the scan go on, and its path

@@ -5,6 +5,8 @@
 #include "logreports.h"
 
 #include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
@@ -18,28 +20,70 @@ constexpr int nextReadDelayMs = 1;
 // Starts within one second share a time stamp; each takes the next free
 // number after it, up to this many.
 constexpr int maxRunsPerSecond = 1000;
+
+struct FileLocation {
+    QMutex mutex;
+    QString path;
+};
+
+FileLocation &fileLocation()
+{
+    static FileLocation location;
+    return location;
+}
+
+QString chosenLocation()
+{
+    FileLocation &location = fileLocation();
+    QMutexLocker lock(&location.mutex);
+    return location.path;
+}
 } // namespace
+
+void LogDownloader::setFileLocation(const QString &path)
+{
+    FileLocation &location = fileLocation();
+    QMutexLocker lock(&location.mutex);
+    location.path = path;
+}
 
 LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
     : QObject(nullptr)
     , hidDevice(device)
 {
     Q_UNUSED(parent);
-    openFreshLog();
+    if (chosenLocation().isEmpty())
+        openFreshLog(ApplicationDirectory::path());
 }
 
 LogDownloader::~LogDownloader() = default;
 
-void LogDownloader::openFreshLog()
+QString LogDownloader::freshName(const QString &folder, const QDateTime &at, int run)
+{
+    const QString number = run == 1 ? QString() : QStringLiteral("_%1").arg(run);
+    return folder + QLatin1Char('/') + at.toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss")) + number
+           + QStringLiteral("_log.enc");
+}
+
+QString LogDownloader::firstFreeName(const QString &folder)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int run = 1; run <= maxRunsPerSecond; ++run) {
+        const QString name = freshName(folder, now, run);
+        if (!QFile::exists(name))
+            return name;
+    }
+    return freshName(folder, now, maxRunsPerSecond);
+}
+
+void LogDownloader::openFreshLog(const QString &folder)
 {
     // The file of an earlier start in the same second is that run's log:
     // it is never opened again, let alone truncated. Creating the file only
     // when the name is free leaves no gap between the test and the open.
-    const QString stem = ApplicationDirectory::path() + QLatin1Char('/')
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+    const QDateTime now = QDateTime::currentDateTime();
     for (int run = 1; run <= maxRunsPerSecond; ++run) {
-        const QString number = run == 1 ? QString() : QStringLiteral("_%1").arg(run);
-        logFile.setFileName(stem + number + QStringLiteral("_log.enc"));
+        logFile.setFileName(freshName(folder, now, run));
         if (logFile.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return;
         if (!logFile.exists())
@@ -60,6 +104,12 @@ void LogDownloader::setDevice(hid_device_ *device, UnitType type)
 
 void LogDownloader::startDownload(int number)
 {
+    const QString location = chosenLocation();
+    if (!location.isEmpty() && !logFile.isOpen()) {
+        logFile.setFileName(location);
+        if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qErrnoWarning("Can't create the log file %s", qPrintable(location));
+    }
     LogReports::encodeRequest(reportBuffer, deviceType, number);
     if (!writeReport())
         return;

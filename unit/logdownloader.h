@@ -4,6 +4,7 @@
 #include "unittype.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QObject>
 
@@ -23,6 +24,17 @@ public:
     ~LogDownloader() override;
 
     void setDevice(hid_device_ *device, UnitType type);
+
+    // A face's setting, before the unit link is created: the file the log
+    // goes to (made anew), created only when a download starts, so that a
+    // run that reads no log leaves none. Empty (the default): a fresh name
+    // beside the application, created with the downloader.
+    static void setFileLocation(const QString &path);
+    // The log file name of the run-th start within the second at (1 for the
+    // first), in folder: "2026-12-18_21_30_05_log.enc", then "..._2_log.enc".
+    static QString freshName(const QString &folder, const QDateTime &at, int run);
+    // The first of those names in folder that no file has, for a start now.
+    static QString firstFreeName(const QString &folder);
 
     // How the download came out, for the window once logDownloadFinished
     // has reached it: incomplete when the parts that arrived differ in
@@ -56,8 +68,8 @@ public slots:
 private:
     friend class LogDownloaderProbe; // tests reach the state through it
 
-    // Opens a log file under a name no earlier start has used.
-    void openFreshLog();
+    // Opens a log file in folder under a name no earlier start has used.
+    void openFreshLog(const QString &folder);
     // The unit is reached only through a handle that discovery gave us:
     // without one, writes fail and reads report an error.
     bool writeReport();

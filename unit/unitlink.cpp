@@ -83,6 +83,8 @@ UnitLink::UnitLink(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<FoundUnit>();
+    qRegisterMetaType<ListedUnit>();
+    qRegisterMetaType<QList<ListedUnit>>();
     qRegisterMetaType<LogDownloader::Outcome>();
     qRegisterMetaType<UnitLink::Refusal>();
     logDownloader = new LogDownloader(nullptr);
@@ -183,6 +185,49 @@ void UnitLink::discover()
             break;
     }
     emit unitNotFound(accessDenied);
+}
+
+void UnitLink::listUnits()
+{
+    QList<UnitPairing::Record> records;
+    for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
+        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
+        hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
+        records += recordsOf(entry.type, list);
+        hid_free_enumeration(list);
+    }
+    QList<ListedUnit> units;
+    for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
+        ListedUnit unit;
+        unit.type = step.units.at(0).type;
+        unit.halves = step.units.size();
+        unit.serialNumber = step.units.at(0).serial;
+        unit.opened = true;
+        std::optional<quint8> versions[2];
+        for (int half = 0; half < step.units.size(); ++half) {
+            const UnitPairing::Record &record = step.units.at(half);
+            unit.paths.append(QString::fromLocal8Bit(record.path));
+            if (device && found.paths.contains(unit.paths.last())) {
+                // Discovery's unit: its version is known, its handle busy.
+                versions[half] = found.version >= 0 ? std::optional<quint8>(quint8(found.version)) : std::nullopt;
+                continue;
+            }
+            bool denied = false;
+            hid_device *handle = openPath(record.path, denied);
+            if (!handle) {
+                unit.opened = false;
+                unit.accessDenied = unit.accessDenied || denied;
+                continue;
+            }
+            versions[half] = versionOf(readVersion(handle, UnitCatalogue::entry(record.type).versionByte));
+            hid_close(handle);
+        }
+        const std::optional<quint8> version =
+            unit.halves == 2 ? UnitCatalogue::pairVersion(versions[1], versions[0]) : versions[0];
+        unit.version = unit.opened && version ? int(*version) : -1;
+        units.append(unit);
+    }
+    emit unitsListed(units);
 }
 
 bool UnitLink::openUnit(const UnitPairing::Step &step)

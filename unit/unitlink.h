@@ -2,6 +2,7 @@
 #define UNITLINK_H
 
 #include "foundunit.h"
+#include "listedunit.h"
 #include "logdownloader.h"
 #include "unitbusy.h"
 #include "unitpairing.h"
@@ -71,6 +72,11 @@ public slots:
     // unitFound or unitNotFound. With a unit already open it reports that
     // unit again; while its version is read, the coming unitFound answers.
     void discover();
+    // Lists every supported unit plugged in (UnitPairing::listAll), each
+    // opened, its version read (up to the catalogue's time-out a half) and
+    // closed again; ends in unitsListed. The unit discovery opened, if any,
+    // is left alone and listed as it is.
+    void listUnits();
     // Sends image to the open unit. Ends as told above.
     void startTransfer(const QByteArray &image);
     // Sends the image in the file at path, read as it is sent, so that the
@@ -95,6 +101,7 @@ signals:
     // Discovery's ends.
     void unitFound(const FoundUnit &unit);
     void unitNotFound(bool accessDenied);
+    void unitsListed(const QList<ListedUnit> &units);
 
     // The firmware transfer.
     void transferRefused(UnitLink::Refusal why);

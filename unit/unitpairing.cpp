@@ -33,4 +33,35 @@ Step scanType(Scan &scan, UnitType type, const QList<Record> &records)
     return step;
 }
 
+QList<Step> listAll(const QList<Record> &records)
+{
+    QList<Step> units;
+    Scan singles;
+    Scan halves;
+    // One type's records at a time, each scanned until it offers nothing
+    // more: a scan takes one unit per call.
+    for (int first = 0; first < records.size();) {
+        const UnitType type = records.at(first).type;
+        int end = first;
+        while (end < records.size() && records.at(end).type == type)
+            ++end;
+        const QList<Record> ofType = records.mid(first, end - first);
+        Scan &scan = UnitCatalogue::isDualHalf(type) ? halves : singles;
+        for (;;) {
+            Step step = scanType(scan, type, ofType);
+            if (step.action == Step::NextType)
+                break;
+            units.append(step);
+        }
+        first = end;
+    }
+    if (halves.heldHalf) {
+        Step lone;
+        lone.action = Step::OpenSingle;
+        lone.units = {*halves.heldHalf};
+        units.append(lone);
+    }
+    return units;
+}
+
 } // namespace UnitPairing

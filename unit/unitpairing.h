@@ -52,6 +52,13 @@ struct Step {
 // taken until that half's partner (any later dual half) turns up.
 Step scanType(Scan &scan, UnitType type, const QList<Record> &records);
 
+// Every unit the records make, for a listing rather than one open: each
+// whitelisted single unit, each pair as scanType() pairs the halves (a
+// held half does not hide the single units here), and last a half whose
+// partner never came, as an OpenSingle of its own. records: every type's,
+// in catalogue order.
+QList<Step> listAll(const QList<Record> &records);
+
 } // namespace UnitPairing
 
 #endif // UNITPAIRING_H

@@ -14,6 +14,7 @@ struct Choice {
     QString testPath;
     QString executableDir;
     QString chosen;
+    bool userDataOnly = false;
 };
 
 Choice &choice()
@@ -50,8 +51,16 @@ QString ApplicationDirectory::path()
         state.executableDir.isEmpty() ? QCoreApplication::applicationDirPath() : state.executableDir;
     if (executableDir.isEmpty())
         return executableDir; // no application object yet: nothing to choose from
-    state.chosen = canWriteInto(executableDir) ? executableDir : userDataFolder();
+    state.chosen = !state.userDataOnly && canWriteInto(executableDir) ? executableDir : userDataFolder();
     return state.chosen;
+}
+
+void ApplicationDirectory::useUserDataFolder(bool only)
+{
+    Choice &state = choice();
+    QMutexLocker lock(&state.mutex);
+    state.userDataOnly = only;
+    state.chosen.clear();
 }
 
 void ApplicationDirectory::setPathForTesting(const QString &path)

@@ -15,6 +15,12 @@ class ApplicationDirectory
 public:
     static QString path();
 
+    // A face's setting, before the first use: always the user's data folder,
+    // whatever the executable's folder allows (the command line keeps its
+    // files there, like an installed updater, wherever it is run from).
+    // false goes back to the choice above.
+    static void useUserDataFolder(bool only = true);
+
     // Test seam: every test runs in a fresh temporary folder of its own.
     // An empty string goes back to the choice above.
     static void setPathForTesting(const QString &path);

@@ -1,14 +1,30 @@
 // The built quilmo-cli end to end, with no display: run under the hidraw
-// unit emulator (Debian's hidapi, a umockdev testbed), its help, version and
-// bad usage as a user meets them; and udev's device monitor of the core,
-// which --wait listens to, hearing a unit that is plugged in after it has
-// started.
+// unit emulator (Debian's hidapi, a umockdev testbed), against the update
+// server the build was configured with (a scripted one on loopback), with a
+// home folder of its own for its data folder. Its help, version and bad
+// usage as a user meets them; every command; udev's device monitor of the
+// core, which --wait listens to, hearing a unit plugged in after the start.
 
 #include "childprocess.h"
+#include "historyformat.h"
+#include "testhttpserver.h"
 #include "updaterversion.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QUuid>
 
 #include <csignal>
 
@@ -58,6 +74,21 @@ private slots:
     void badUsage();
     void waitHearsPluggedUnit_data();
     void waitHearsPluggedUnit();
+    void list_data();
+    void list();
+    void check_data();
+    void check();
+    void update();
+    void updateNotTaken();
+    void resumeOffline();
+    void flash_data();
+    void flash();
+    void log();
+    void noUnitAndStop();
+    void signalMidTransfer();
+    void waitForPluggedUnit();
+    void repeat_data();
+    void repeat();
 };
 
 void E2eCli::help()
@@ -156,6 +187,506 @@ void E2eCli::waitHearsPluggedUnit()
     for (int node = 0; node < nodes; ++node)
         expected += "added /dev/hidraw" + QByteArray::number(node) + " listed=" + QByteArray::number(nodes) + "\n";
     QCOMPARE(out, expected);
+}
+
+// --- Commands against the emulated unit and the build's update server ---
+
+namespace {
+const QByteArray indexPath = "/wp-content/uploads/versions.txt";
+const QByteArray changeLog = "Version 2.4\n- Faster jog wheel response\n";
+
+// The build's update server, when a test can stand in for it (plain HTTP on
+// a loopback address); why not otherwise.
+struct BuildServer {
+    QByteArray base = QUILMO_UPDATE_SERVER;
+    QHostAddress address;
+    quint16 port = 0;
+    QString whyNot;
+    BuildServer()
+    {
+        const QUrl url(QString::fromUtf8(base), QUrl::StrictMode);
+        address = url.host() == QLatin1String("localhost") ? QHostAddress(QHostAddress::LocalHost)
+                                                            : QHostAddress(url.host());
+        port = quint16(url.port(80));
+        if (!url.isValid() || url.scheme() != QLatin1String("http") || !address.isLoopback())
+            whyNot = QStringLiteral("the build's update server %1 is not plain HTTP on a loopback address")
+                         .arg(QString::fromUtf8(base));
+    }
+};
+
+const BuildServer &buildServer()
+{
+    static const BuildServer server;
+    return server;
+}
+
+#define SKIP_UNLESS_BUILD_SERVER_SERVABLE()                                                                            \
+    do {                                                                                                               \
+        if (!buildServer().whyNot.isEmpty())                                                                           \
+            QSKIP(qPrintable(buildServer().whyNot));                                                                   \
+    } while (false)
+
+// A run before may still be letting go of the port, and a second suite on
+// the machine may be using it.
+bool listenAtBuildServer(TestHttpServer &server)
+{
+    for (int attempt = 0; attempt < 900; ++attempt) {
+        if (server.listen(buildServer().address, buildServer().port))
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QByteArray sampleImage(int size, int seed)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char((i * 31 + seed * 7 + (i >> 8)) & 0xFF);
+    return image;
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &name, const QByteArray &data)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// The index of a ZR8 at 2.4 (with the image's digest) and its files.
+void serveZr8Update(TestHttpServer &server, const QByteArray &image, int chunkDelayMs = 0)
+{
+    const QByteArray base = buildServer().base;
+    server.serve(indexPath,
+                 TestHttpServer::ok("MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
+                                    + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin=" + base + "/fw/image.sb\nZR8ChangeLog="
+                                    + base + "/fw/log.txt\nZR8Sha256="
+                                    + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n"));
+    server.serve("/fw/log.txt", TestHttpServer::ok(changeLog));
+    server.serve("/fw/image.sb", TestHttpServer::inChunks(image, 1024, chunkDelayMs));
+}
+
+// One quilmo-cli run under the emulator, in a home folder of its own (its
+// data folder is ~/.local/share/quilmo-updater there) and a working folder
+// of its own; stdin is a pipe, not a terminal.
+class CliRun
+{
+public:
+    CliRun()
+    {
+        environment = headless();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        // No login manager here: the sleep lock's diagnostic says so.
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    }
+
+    QString dataDir() const { return home.path() + QStringLiteral("/data/quilmo-updater"); }
+    QString dataFile(const QString &name) const { return dataDir() + QLatin1Char('/') + name; }
+    QString workFile(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
+    QString workDir() const { return work.path(); }
+
+    void start(const QStringList &unitOptions, const QStringList &arguments)
+    {
+        out.clear();
+        err.clear();
+        process = std::make_unique<ChildProcess>();
+        process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(work.path());
+        process->start(QStringLiteral(QUILMO_HIDRAW_UNIT),
+                       unitOptions + QStringList{"--record", record.path(), "--", QStringLiteral(QUILMO_CLI_BINARY)}
+                           + arguments);
+        process->waitForStarted();
+    }
+    // Reads what came so far.
+    void poll()
+    {
+        out += process->readAllStandardOutput();
+        err += process->readAllStandardError();
+    }
+    bool outContains(const QByteArray &text)
+    {
+        poll();
+        return out.contains(text);
+    }
+    bool errContains(const QByteArray &text)
+    {
+        poll();
+        return err.contains(text);
+    }
+    // The event loop runs meanwhile: the test's server answers from it.
+    int finish(int timeoutMs = 60000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (process->state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(20);
+        const bool ended = process->state() == QProcess::NotRunning;
+        poll();
+        if (!ended || process->exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process->exitCode();
+    }
+    int run(const QStringList &unitOptions, const QStringList &arguments)
+    {
+        start(unitOptions, arguments);
+        return finish();
+    }
+    void signal(int number) const { ::kill(static_cast<pid_t>(process->processId()), number); }
+    QJsonObject json() const { return QJsonDocument::fromJson(out.trimmed().split('\n').last()).object(); }
+
+    QMap<QString, QString> unitRecord(int node) const
+    {
+        QMap<QString, QString> values;
+        for (const QByteArray &line : readFile(record.path() + QStringLiteral("/hidraw%1.txt").arg(node)).split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                values.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+        }
+        return values;
+    }
+    QByteArray unitImage(int node) const { return readFile(record.path() + QStringLiteral("/hidraw%1.bin").arg(node)); }
+    QStringList dataFiles() const { return QDir(dataDir()).entryList(QDir::Files | QDir::Hidden); }
+
+    QByteArray out;
+    QByteArray err;
+
+private:
+    QTemporaryDir home;
+    QTemporaryDir work;
+    QTemporaryDir record;
+    QProcessEnvironment environment;
+    std::unique_ptr<ChildProcess> process;
+};
+
+// The history's begin line of an update of the emulated ZR8 that never
+// ended, as a killed run leaves it.
+QByteArray unendedRecord(const QByteArray &image)
+{
+    HistoryRecord record;
+    record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    record.began = QDateTime::currentDateTimeUtc();
+    record.unitType = 0;
+    record.unitName = QStringLiteral("ZR8");
+    record.serial = QStringLiteral("QLM1000");
+    record.paths = QStringList{QStringLiteral("/dev/hidraw0")};
+    record.versionBefore = 23;
+    record.targetVersion = 24;
+    record.sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    record.size = image.size();
+    return HistoryFormat::beginLine(record);
+}
+} // namespace
+
+void E2eCli::list_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("single") << QStringList{"--type", "ZR8"} << 0 << "ZR8  /dev/hidraw0  firmware 2.3  serial QLM1000";
+    // The pair by its halves, the one found second first, as older half.
+    QTest::newRow("dual") << QStringList{"--type", "HAZU31", "--version", "21"} << 0
+                          << "HAZU31  /dev/hidraw1, /dev/hidraw0  firmware 2.1  serial QLM1001";
+    QTest::newRow("lone half") << QStringList{"--type", "HAZU58_LEFT"} << 0
+                               << "HAZU58  /dev/hidraw0  (one half; its partner is not plugged in)  firmware 2.3  serial QLM1000";
+    QTest::newRow("silent unit") << QStringList{"--type", "ZR8", "--silent"} << 0
+                                 << "ZR8  /dev/hidraw0  firmware unknown (no version report)  serial QLM1000";
+    QTest::newRow("not whitelisted") << QStringList{"--type", "ZR8", "--product", "ZR8 MK2"} << 3 << "";
+}
+
+void E2eCli::list()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(int, exitCode);
+    QFETCH(QString, line);
+    CliRun run;
+    QCOMPARE(run.run(unitOptions, {"list"}), exitCode);
+    if (exitCode == 3) {
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray("Error: Device is not found. Please connect.\n"));
+        return;
+    }
+    QVERIFY2(run.out.contains(line.toUtf8() + '\n'), run.out.constData());
+
+    // The same through --json; no unit is left open, nothing is sent.
+    QCOMPARE(run.run(unitOptions, {"list", "--json"}), exitCode);
+    const QJsonObject object = run.json();
+    QCOMPARE(object.value("command").toString(), QStringLiteral("list"));
+    QCOMPARE(object.value("exitCode").toInt(), 0);
+    const QJsonArray units = object.value("units").toArray();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units.at(0).toObject().value("unitType").toString(), line.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(units.at(0).toObject().value("opened").toBool(), true);
+    QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("0"));
+}
+
+void E2eCli::check_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("newer") << 23 << 0;
+    QTest::newRow("up to date") << 24 << 2;
+}
+
+void E2eCli::check()
+{
+    QFETCH(int, version);
+    QFETCH(int, exitCode);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, sampleImage(3000, 1));
+
+    CliRun run;
+    const QStringList unit{"--type", "ZR8", "--version", QString::number(version)};
+    QCOMPARE(run.run(unit, {"check"}), exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(run.out.contains("Latest version: 2.4 (newer than the unit's)\nChange log:\n" + changeLog),
+                 run.out.constData());
+    } else {
+        QVERIFY2(run.out.endsWith("Your unit has the latest software\n"), run.out.constData());
+    }
+
+    QCOMPARE(run.run(unit, {"check", "--json"}), exitCode);
+    const QJsonObject object = run.json();
+    QCOMPARE(object.value("unitType").toString(), QStringLiteral("ZR8"));
+    QCOMPARE(object.value("halves").toArray(), QJsonArray({"/dev/hidraw0"}));
+    QCOMPARE(object.value("versions").toObject().value("before").toString(), QStringLiteral("%1.%2").arg(version / 10).arg(version % 10));
+    if (exitCode == 0)
+        QCOMPARE(object.value("versions").toObject().value("latest").toString(), QStringLiteral("2.4"));
+    QCOMPARE(object.value("outcome").toString(), exitCode == 0 ? QStringLiteral("done") : QStringLiteral("nothing-to-do"));
+
+    // check downloads no image and keeps nothing.
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 0);
+    QCOMPARE(run.dataFiles(), QStringList());
+}
+
+void E2eCli::update()
+{
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(6007, 1);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+
+    CliRun run;
+    // No terminal and no --yes: asked nothing, sent nothing, downloaded nothing.
+    QCOMPARE(run.run({"--type", "ZR8"}, {"update"}), 2);
+    QVERIFY2(run.err.contains("Not flashed: there is no terminal to ask on; --yes answers the question with yes.\n"),
+             run.err.constData());
+    QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("0"));
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 0);
+
+    QCOMPARE(run.run({"--type", "ZR8"}, {"update", "--yes", "--json"}), 0);
+    const QJsonObject object = run.json();
+    QCOMPARE(object.value("outcome").toString(), QStringLiteral("done"));
+    QCOMPARE(object.value("failure"), QJsonValue(QJsonValue::Null));
+    QCOMPARE(object.value("versions").toObject(),
+             QJsonObject({{"before", "2.3"}, {"latest", "2.4"}, {"target", "2.4"}}));
+    const auto record = run.unitRecord(0);
+    QCOMPARE(record.value("requests"), QStringLiteral("1"));
+    QCOMPARE(record.value("digest").toUtf8(), QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
+    QCOMPARE(record.value("last_packet"), QStringLiteral("1"));
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(readFile(run.dataFile("updater.sb")), image);
+
+    // The next Connect of the unit, now at 2.4: the update has taken, and
+    // that is recorded once.
+    QCOMPARE(run.run({"--type", "ZR8", "--version", "24"}, {"update", "--yes"}), 2);
+    QVERIFY2(run.out.contains("Info: The update to 2.4 has taken: the unit reports 2.4.\n"), run.out.constData());
+    QCOMPARE(run.run({"--type", "ZR8"}, {"history", "--json"}), 0);
+    const QJsonArray records = run.json().value("records").toArray();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).toObject().value("outcome").toString(), QStringLiteral("installed"));
+    QCOMPARE(records.at(0).toObject().value("check").toString(), QStringLiteral("taken"));
+    QCOMPARE(records.at(0).toObject().value("targetVersion").toString(), QStringLiteral("2.4"));
+}
+
+void E2eCli::updateNotTaken()
+{
+    // An installed update whose unit comes back with the old version.
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(3000, 3);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    CliRun run;
+    QCOMPARE(run.run({"--type", "ZR8"}, {"update", "--yes", "--quiet"}), 0);
+    QCOMPARE(run.run({"--type", "ZR8"}, {"check"}), 0);
+    QVERIFY2(run.err.contains("Warning: The update to 2.4 has not taken: the unit still reports 2.3. Update it again.\n"),
+             run.err.constData());
+}
+
+void E2eCli::resumeOffline()
+{
+    // A run killed mid-transfer left its record without an end and the
+    // image stored: --yes sends that image again, without the network.
+    const QByteArray image = sampleImage(4000, 4);
+    TestHttpServer server;
+    const bool serving = buildServer().whyNot.isEmpty() && listenAtBuildServer(server);
+    CliRun run;
+    QVERIFY(QDir().mkpath(run.dataDir()));
+    QVERIFY(writeFile(run.dataFile("updater.sb"), image));
+    QVERIFY(writeFile(run.dataFile("history.jsonl"), unendedRecord(image)));
+
+    QCOMPARE(run.run({"--type", "ZR8"}, {"update", "--yes"}), 0);
+    QVERIFY2(run.out.contains("The last update of this ZR8 to 2.4 did not finish. Send its image again now? Yes "
+                              "(--yes)\n"),
+             run.out.constData());
+    QCOMPARE(run.unitImage(0), image);
+    if (serving)
+        QCOMPARE(server.requests().size(), 0);
+    QCOMPARE(run.run({"--type", "ZR8"}, {"history", "--json"}), 0);
+    const QJsonArray records = run.json().value("records").toArray();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).toObject().value("outcome").toString(), QStringLiteral("installed"));
+    QCOMPARE(records.at(0).toObject().value("targetVersion").toString(), QStringLiteral("2.4"));
+    QCOMPARE(records.at(1).toObject().value("check").toString(), QStringLiteral("offered"));
+}
+
+void E2eCli::flash_data()
+{
+    QTest::addColumn<bool>("rightDigest");
+    QTest::newRow("right --sha256") << true;
+    QTest::newRow("wrong --sha256") << false;
+}
+
+void E2eCli::flash()
+{
+    QFETCH(bool, rightDigest);
+    const QByteArray image = sampleImage(3001, 5);
+    CliRun run;
+    QVERIFY(writeFile(run.workFile("zr8.sb"), image));
+    QByteArray digest = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex();
+    if (!rightDigest)
+        digest = QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex();
+    const int code = run.run({"--type", "ZR8"}, {"flash", run.workFile("zr8.sb"), "--sha256",
+                                                 QString::fromLatin1(digest.toUpper()), "--yes", "--json"});
+    const auto record = run.unitRecord(0);
+    if (!rightDigest) {
+        QCOMPARE(code, 1);
+        QVERIFY2(run.err.startsWith("Error: " + run.workFile("zr8.sb").toUtf8() + " has the SHA-256 "),
+                 run.err.constData());
+        // Refused before any unit was looked for.
+        QCOMPARE(record.value("opens"), QStringLiteral("0"));
+        QCOMPARE(run.json().value("outcome").toString(), QStringLiteral("failed"));
+        return;
+    }
+    QCOMPARE(code, 0);
+    QCOMPARE(record.value("requests"), QStringLiteral("1"));
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(run.json().value("versions").toObject().value("target"), QJsonValue(QJsonValue::Null));
+    // A local file is sent as it is: nothing is stored but the history.
+    QCOMPARE(run.dataFiles(), QStringList{"history.jsonl"});
+}
+
+void E2eCli::log()
+{
+    CliRun run;
+    QCOMPARE(run.run({"--type", "ZR8"}, {"log", "unit.log"}), 0);
+    const QByteArray log = readFile(run.workFile("unit.log"));
+    QVERIFY2(log.startsWith("event 0: jog wheel calibrated\nevent 1:"), log.left(80).constData());
+    QVERIFY(log.endsWith("event 39: jog wheel calibrated\n"));
+
+    // Without FILE: the window's name for it, in the current folder.
+    QCOMPARE(run.run({"--type", "ZR8"}, {"log"}), 0);
+    const QStringList logs = QDir(run.workDir()).entryList({"*_log.enc"});
+    QCOMPARE(logs.size(), 1);
+    QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d_\\d\\d_\\d\\d_\\d\\d_log\\.enc$").match(logs.first()).hasMatch(),
+             qPrintable(logs.first()));
+    QCOMPARE(readFile(run.workDir() + QLatin1Char('/') + logs.first()), log);
+    // No other log anywhere.
+    QCOMPARE(run.dataFiles(), QStringList());
+}
+
+void E2eCli::noUnitAndStop()
+{
+    CliRun run;
+    // No unit: 3, with the window's text.
+    QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"flash", "--yes", "/dev/null"}), 1);
+    QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"update", "--json"}), 3);
+    QCOMPARE(run.json().value("outcome").toString(), QStringLiteral("no-unit"));
+    QCOMPARE(run.json().value("failure").toString(), QStringLiteral("Error: Device is not found. Please connect."));
+    // --wait=1 gives up after a second.
+    QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"list", "--wait=1"}), 3);
+    // Stopped while waiting: 130, nothing sent.
+    run.start({"--type", "ZR8", "--plug-later"}, {"update", "--yes", "--wait"});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
+    run.signal(SIGTERM);
+    QCOMPARE(run.finish(), 130);
+    QCOMPARE(run.dataFiles(), QStringList());
+}
+
+void E2eCli::signalMidTransfer()
+{
+    // 120,000 bytes at 60 a millisecond: two seconds of sending, time
+    // enough for the signal on a loaded machine.
+    const QByteArray image = sampleImage(120000, 6);
+    CliRun run;
+    QVERIFY(writeFile(run.workFile("zr8.sb"), image));
+    run.start({"--type", "ZR8"}, {"flash", "--yes", run.workFile("zr8.sb")});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %\n"), 15000);
+    run.signal(SIGINT);
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("A firmware update is in progress; it will finish first.\n"), 15000);
+    run.signal(SIGTERM);
+    QCOMPARE(run.finish(), 0);
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(run.unitRecord(0).value("last_packet"), QStringLiteral("1"));
+}
+
+void E2eCli::waitForPluggedUnit()
+{
+    const QByteArray image = sampleImage(2000, 7);
+    CliRun run;
+    QVERIFY(writeFile(run.workFile("zr8.sb"), image));
+    run.start({"--type", "ZR8", "--plug-later"}, {"flash", "--yes", "--wait", run.workFile("zr8.sb")});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
+    run.signal(SIGUSR1);
+    QCOMPARE(run.finish(), 0);
+    QCOMPARE(run.unitImage(0), image);
+}
+
+void E2eCli::repeat_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QByteArray>("serial");
+    QTest::newRow("serial numbers") << QStringList{"--type", "ZR8", "--plug-later"} << QByteArray("QLM1100");
+    // The next unit without a serial number is not taken for the last one.
+    QTest::newRow("no serial numbers") << QStringList{"--type", "ZR8", "--plug-later", "--no-serial"} << QByteArray();
+}
+
+void E2eCli::repeat()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QByteArray, serial);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(2500, 8);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    CliRun run;
+    run.start(unitOptions, {"update", "--yes", "--wait", "--repeat", "2"});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
+    run.signal(SIGUSR1);
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for the next unit to be plugged in...\n"), 15000);
+    QTRY_VERIFY(run.outContains("Unit 1 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"));
+    // The next unit, plugged in where the last one was.
+    run.signal(SIGUSR1);
+    QCOMPARE(run.finish(), 0);
+    QVERIFY2(run.out.endsWith("Unit 2 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), run.out.constData());
+    QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("2"));
+    QCOMPARE(run.unitImage(0), image);
+    // Each unit's update is in the history; the second is no check of the first.
+    const QByteArray history = readFile(run.dataFile("history.jsonl"));
+    QCOMPARE(history.count("\"kind\":\"begin\""), 2);
+    QVERIFY2(!run.out.contains("has taken") && !run.err.contains("has not taken"), run.err.constData());
+    QCOMPARE(history.count("\"kind\":\"checked\""), 0);
+    if (!serial.isEmpty())
+        QVERIFY(history.contains("\"serial\":\"" + serial + "\""));
 }
 
 QTEST_GUILESS_MAIN(E2eCli)

@@ -78,8 +78,14 @@ void HidrawNode::start()
 void HidrawNode::hostOpened()
 {
     ++hostOpens_;
-    if (openNow_++ == 0 && !unplugged_)
+    if (openNow_ == 0 && !unplugged_) {
+        // A report the unit sent before the last close is not this open's:
+        // a node opened again reads the unit's first report first.
+        if (slave_ >= 0)
+            ::tcflush(slave_, TCIFLUSH);
         unit_->open();
+    }
+    ++openNow_;
 }
 
 void HidrawNode::hostClosed()

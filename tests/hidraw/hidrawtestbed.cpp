@@ -120,6 +120,8 @@ std::string HidrawTestbed::add(int index, const Device &device)
         std::perror("symlink");
 
     Entry entry{index, device, {usb, interface, hid, raw}, root_ + "/dev/hidraw" + number};
+    // umockdev takes an emptied /dev away with a removed device's node.
+    ::mkdir((root_ + "/dev").c_str(), 0755);
     ::unlink(entry.nodePath.c_str());
     if (::symlink(device.nodeTarget.c_str(), entry.nodePath.c_str()) != 0)
         std::perror("symlink");

@@ -88,6 +88,7 @@ struct Options {
     bool productGiven = false;
     std::string product;
     bool noProduct = false;
+    bool noSerial = false;
     int collections = 1;
     bool silent = false;
     int unplugAfter = 0;
@@ -106,6 +107,7 @@ void usage()
                "  --version N          firmware version in the first report; 23\n"
                "  --product TEXT       USB product string of every node\n"
                "  --no-product         no product string at all\n"
+               "  --no-serial          no USB serial number\n"
                "  --two-collections    a report descriptor with two top-level collections\n"
                "                       (hidapi then lists each node twice under one path)\n"
                "  --silent             the unit never sends a report\n"
@@ -115,7 +117,10 @@ void usage()
                "  --write-us N         each write of the program to a node takes N microseconds\n"
                "  --record DIR         write what the unit received into DIR\n"
                "  --plug-later         the unit is plugged in only on SIGUSR1: its nodes are\n"
-               "                       added then, each with udev's \"add\" event\n",
+               "                       added then, each with udev's \"add\" event\n"
+               "  (SIGUSR1 while the unit is plugged in unplugs it and plugs in the next one:\n"
+               "   the same nodes removed and added again, with their events, and serial\n"
+               "   numbers of their own: QLM1100, QLM1200, ...)\n",
                stderr);
 }
 
@@ -160,6 +165,8 @@ bool parse(int argc, char **argv, Options &o)
             o.product = v;
         } else if (a == "--no-product") {
             o.noProduct = true;
+        } else if (a == "--no-serial") {
+            o.noSerial = true;
         } else if (a == "--two-collections") {
             o.collections = 2;
         } else if (a == "--silent") {
@@ -337,7 +344,8 @@ int main(int argc, char **argv)
         device.productId = entry.productId;
         if (!o.noProduct)
             device.product = product;
-        device.serial = "QLM" + std::to_string(1000 + i);
+        if (!o.noSerial)
+            device.serial = "QLM" + std::to_string(1000 + i);
         device.descriptor = ReportDescriptor::vendorReports(o.collections);
         device.nodeTarget = h.node->devicePath();
         device.writeMicroseconds = o.writeMicroseconds;
@@ -369,6 +377,7 @@ int main(int argc, char **argv)
     plug.sa_handler = requestPlug;
     ::sigaction(SIGUSR1, &plug, nullptr);
     bool plugged = !o.plugLater;
+    int nextUnit = 0;
 
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -408,7 +417,18 @@ int main(int argc, char **argv)
                 }
             }
         }
-        if (!plugged && plugRequested) {
+        if (plugRequested) {
+            plugRequested = 0;
+            // The next unit, with a serial number of its own: the one
+            // plugged in goes first.
+            if (plugged) {
+                ++nextUnit;
+                for (std::size_t i = 0; i < halves.size(); ++i) {
+                    testbed.remove(static_cast<int>(i));
+                    if (!o.noSerial)
+                        halves[i].device.serial = "QLM" + std::to_string(1000 + 100 * nextUnit + int(i));
+                }
+            }
             // Every half in sysfs first, then the events: a monitor that
             // hears of one half finds the pair whole.
             plugged = true;

@@ -1,0 +1,158 @@
+#ifndef CLISESSION_H
+#define CLISESSION_H
+
+#include "foundunit.h"
+#include "historyrecord.h"
+#include "listedunit.h"
+#include "logdownloader.h"
+#include "progressline.h"
+#include "updatedecision.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CommandRun;
+class QTimer;
+class SleepInhibitor;
+class UnitLink;
+class UnitMonitor;
+class UnitThread;
+class UpdateChecker;
+class HistoryKeeper;
+
+// One command of quilmo-cli over the core, by the window's rules: the unit
+// link on its thread for discovery, the listing, the transfer and the log;
+// the checker for the update server; the history for what Connect does
+// first and for every transfer; the sleep lock while flashing. What the
+// window shows in a box comes out through the run (CommandRun), whose end
+// ends the program.
+//
+// With --wait a unit not found is waited for through udev's monitor (no
+// polling), at most --wait=SECONDS; with --repeat the unit that has ended is
+// closed and the next one plugged in is taken, until the count is reached
+// or the user stops.
+class CliSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CliSession(CommandRun *run, QObject *parent = nullptr);
+    ~CliSession() override;
+
+    // Called once the event loop runs.
+    void start();
+
+private:
+    enum class State { Idle, Discovering, Busy, WaitingForUnit };
+
+    // Discovery and waiting (clisession.cpp).
+    void discover();
+    void startWaiting(const QString &line);
+    void onHidrawAdded();
+    void onUnitNotFound(bool accessDenied);
+    void onUnitFound(const FoundUnit &unit);
+    void onUnitsListed(const QList<ListedUnit> &units);
+    void onWaitLimit();
+    // This unit's end: the run's, or with --repeat the next unit's wait.
+    void unitEnded(int exitCode);
+    void failUnit(const QString &title, const QString &text, int exitCode);
+
+    // What Connect does first and the online check (sessioncheck.cpp).
+    void connectChecker();
+    void applyHistory();
+    void onResumeAnswered(bool yes);
+    void checkOnline();
+    void onFindNewVersion(const QString &version, const QString &changeLog);
+    void onFindMainNewVersion(const QString &version, const QString &changeLog);
+    void onUpdaterBuild(const QUrl &address);
+    void onYouHaveLastVersion();
+    void onYouHaveProblem(QString msg, const QString &msg2);
+    void onImageReady();
+    void onDownloadProgress(int percent);
+
+    // The transfer and its history (sessiontransfer.cpp).
+    void connectTransfer();
+    // flash: the file is there and has the digest asked for, before any
+    // unit is looked for. False once the run has failed.
+    bool checkFlashFile();
+    void askToFlash(const QString &file);
+    void flashFile(const QString &file, std::optional<int> targetVersion);
+    void onRequestWritten();
+    void onSendingBytes(qint64 sent, qint64 total);
+    void onInstalling();
+    void onInstallProgress(int value);
+    void onUpdateFinished();
+    void onTransferFailed(const QString &text);
+    void onLinkLost();
+    void onTransferRefused();
+    void endTransfer(HistoryOutcome outcome, const QString &reason);
+    // knownBytesPerMs as for ProgressLine; below 0 the phase's steps are
+    // percents, shown without a pace.
+    void showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs = 0);
+    void endProgress();
+
+    // The log and the history command (sessionlog.cpp).
+    // log: the file the log goes to, created here (a fresh name in the
+    // current folder when none was given). False once the run has failed.
+    bool prepareLogFile();
+    void startLog();
+    void onLogDownloadProgress(int percent);
+    void onLogDownloadFinished(const LogDownloader::Outcome &outcome);
+    void showHistory();
+
+    QString unitName() const;
+    // A text the window shows, as the window shows it (its translation).
+    static QString windowText(const char *text);
+    QString dataFile(const char *name) const;
+
+    CommandRun *run;
+    UnitThread *unitThread = nullptr;
+    UnitLink *link = nullptr;
+    UnitMonitor *monitor = nullptr;
+    QTimer *waitLimit = nullptr;
+    UpdateChecker *checker = nullptr;
+    SleepInhibitor *sleepInhibitor = nullptr;
+    std::unique_ptr<HistoryKeeper> history;
+
+    State state = State::Idle;
+    bool rediscover = false;
+    bool waitAnnounced = false;
+    FoundUnit unit;
+    int unitNumber = 0;
+    bool anyUnitFailed = false;
+    // The user stopped during a transfer: no further unit.
+    bool stopAfterUnit = false;
+    // What a yes to the open question does.
+    std::function<void()> afterYes;
+    QString logFile;
+
+    // The check and the transfer of the current unit.
+    QString imageFile;
+    bool questionAsked = false;
+    bool imageDownloading = false;
+    QString latestVersion;
+    std::optional<int> resumeTarget;
+    UpdateDecision::Decision resumeDecision;
+    std::optional<int> latestTarget;
+    int updaterBuildVersion = 0;
+    // When this run began: a record begun since is of a unit this run sent
+    // an image to.
+    QDateTime runStarted = QDateTime::currentDateTimeUtc();
+    bool transferRunning = false;
+    bool flashing = false;
+
+    std::unique_ptr<ProgressLine> progress;
+    QString progressPhase;
+    bool percentShown = false;
+    int lastPercentShown = -1;
+    QElapsedTimer phaseClock;
+};
+
+#endif // CLISESSION_H

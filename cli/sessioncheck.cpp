@@ -1,0 +1,230 @@
+// quilmo-cli's check: what the history says first (the last update taken or
+// not, an interrupted one offered again), then the update server through the
+// checker, answered as the window answers it.
+
+#include "clisession.h"
+
+#include "applicationdirectory.h"
+#include "clioutput.h"
+#include "commandrun.h"
+#include "exitcode.h"
+#include "terminalquestion.h"
+#include "unitlink.h"
+#include "unitmessages.h"
+#include "updatechecker.h"
+#include "updatedecision.h"
+#include "historykeeper.h"
+#include "updaterversion.h"
+#include "updateprotocol.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+
+void CliSession::connectChecker()
+{
+    checker = new UpdateChecker(nullptr);
+    // Queued both ways, as the window's boxes are: nothing is answered
+    // inside the checker's own emission.
+    connect(checker, &UpdateChecker::findNewVersion, this, &CliSession::onFindNewVersion, Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::findMainNewVersion, this, &CliSession::onFindMainNewVersion,
+            Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::openUpdaterBuild, this, &CliSession::onUpdaterBuild, Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::youHaveLastVersion, this, &CliSession::onYouHaveLastVersion,
+            Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::youHaveProblem, this, &CliSession::onYouHaveProblem, Qt::QueuedConnection);
+    connect(checker, &UpdateChecker::downloadProgress, this, &CliSession::onDownloadProgress);
+    // Every request reports its progress; only the image's is shown.
+    connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { imageDownloading = true; });
+    connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { imageFile = name; });
+    connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
+            [this](bool ready) {
+                if (ready)
+                    onImageReady();
+            },
+            Qt::QueuedConnection);
+    connect(run, &CommandRun::offerAnswered, this, &CliSession::onResumeAnswered);
+}
+
+void CliSession::applyHistory()
+{
+    const bool update = run->request().command == CommandLine::Command::Update;
+    const UpdateDecision::Decision decision = history->decide(unit);
+    // A unit without a serial number is taken for the unit of the newest
+    // record of its type. With --repeat that record may be of the unit this
+    // run has just updated and let go: the next unit is another one.
+    if (unit.serialNumber.isEmpty() && decision.action != UpdateDecision::Action::Nothing) {
+        for (const HistoryRecord &record : history->history().records()) {
+            if (record.id != decision.recordId)
+                continue;
+            if (record.began >= runStarted) {
+                checkOnline();
+                return;
+            }
+        }
+    }
+
+    // check changes nothing: it says what it found and records no check.
+    switch (decision.action) {
+    case UpdateDecision::Action::Nothing:
+        break;
+    case UpdateDecision::Action::Taken:
+        run->output().notice(CliOutput::failureLine(windowText("Info"), decision.text));
+        if (update)
+            history->markChecked(decision, unit);
+        break;
+    case UpdateDecision::Action::NotTaken:
+        run->output().warning(CliOutput::failureLine(windowText("Warning"), decision.text));
+        if (update)
+            history->markChecked(decision, unit);
+        break;
+    case UpdateDecision::Action::Resume:
+        if (!update) {
+            run->output().notice(decision.text + QStringLiteral(" (quilmo-cli update offers it)"));
+            break;
+        }
+        resumeDecision = decision;
+        resumeTarget = history->targetVersion(decision.recordId);
+        if (run->request().yes)
+            run->output().notice(decision.text + QStringLiteral(" Yes (--yes)"));
+        run->offer(decision.text + QStringLiteral(" [y/N]"));
+        return;
+    }
+    checkOnline();
+}
+
+void CliSession::onResumeAnswered(bool yes)
+{
+    if (run->isFinished() || resumeDecision.action != UpdateDecision::Action::Resume)
+        return;
+    history->markChecked(resumeDecision, unit);
+    resumeDecision = UpdateDecision::Decision();
+    if (!yes) {
+        checkOnline();
+        return;
+    }
+    // The stored image, with no network: the question was the question.
+    questionAsked = true;
+    flashFile(history->storedImagePath(), resumeTarget);
+}
+
+void CliSession::checkOnline()
+{
+    checker->setUnitType(unit.type);
+    if (unit.version >= 0) {
+        checker->setCurVersion(static_cast<unsigned char>(unit.version));
+        checker->setCurVersion(QString::number(unit.version));
+    }
+    checker->checkUpdate();
+}
+
+void CliSession::onFindNewVersion(const QString &version, const QString &changeLog)
+{
+    if (run->isFinished())
+        return;
+    const int latest = version.toInt(nullptr, 10);
+    CommandReport &report = run->report();
+    report.versionLatest = UpdateDecision::versionText(latest);
+    run->output().notice(QStringLiteral("Latest version: %1 (newer than the unit's)").arg(report.versionLatest));
+    if (!changeLog.trimmed().isEmpty())
+        run->output().notice(QStringLiteral("Change log:\n") + changeLog.trimmed());
+    if (run->request().command == CommandLine::Command::Check) {
+        unitEnded(ExitCode::done);
+        return;
+    }
+    report.versionTarget = report.versionLatest;
+    latestTarget = latest;
+    questionAsked = true;
+    afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };
+    run->confirm(TerminalQuestion::updateQuestion(
+        unitName(), report.versionBefore.isEmpty() ? QStringLiteral("unknown") : report.versionBefore,
+        report.versionLatest));
+}
+
+void CliSession::onFindMainNewVersion(const QString &version, const QString &changeLog)
+{
+    if (run->isFinished())
+        return;
+    updaterBuildVersion = version.toInt(nullptr, 10);
+    run->output().notice(QStringLiteral("Your Quilmo updater version: 0.%1\nLatest version: 0.%2")
+                             .arg(UpdaterVersion::number)
+                             .arg(updaterBuildVersion));
+    if (!changeLog.trimmed().isEmpty())
+        run->output().notice(QStringLiteral("Change log:\n") + changeLog.trimmed());
+    // Only the address of the build: nothing is opened or downloaded here.
+    QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewMainFirmware, Qt::QueuedConnection);
+}
+
+void CliSession::onUpdaterBuild(const QUrl &address)
+{
+    if (run->isFinished())
+        return;
+    const QString where = address.toString();
+    run->report().extra.insert(QStringLiteral("updater"),
+                               QJsonObject{{QStringLiteral("version"), QStringLiteral("0.%1").arg(updaterBuildVersion)},
+                                           {QStringLiteral("address"), where}});
+    if (run->request().command == CommandLine::Command::Check) {
+        run->output().notice(QStringLiteral("A newer Quilmo updater build: ") + where);
+        unitEnded(ExitCode::done);
+        return;
+    }
+    // A newer updater comes first; the unit's firmware waits for it.
+    failUnit(windowText("Info"),
+             QStringLiteral("A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
+                 .arg(updaterBuildVersion)
+                 .arg(where),
+             ExitCode::failure);
+}
+
+void CliSession::onYouHaveLastVersion()
+{
+    if (run->isFinished())
+        return;
+    run->output().notice(windowText(UnitMessages::lastVersion));
+    unitEnded(ExitCode::nothingToDo);
+}
+
+void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
+{
+    // Each line as the window's box has it, translated; an empty second
+    // line still counts.
+    const auto translatedLines = [](const QString &text) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = windowText(line.toUtf8().constData());
+        return lines.join(QLatin1Char('\n'));
+    };
+    msg = translatedLines(msg);
+    if (!msg2.isNull())
+        msg += QLatin1Char('\n') + translatedLines(msg2);
+    endProgress();
+    failUnit(windowText("Error"), msg, ExitCode::failure);
+}
+
+void CliSession::onDownloadProgress(int percent)
+{
+    if (!imageDownloading || transferRunning || run->isFinished())
+        return;
+    showProgress(QStringLiteral("Downloading"), percent, 100, -1);
+}
+
+void CliSession::onImageReady()
+{
+    if (run->isFinished() || transferRunning)
+        return;
+    endProgress();
+    imageDownloading = false;
+    if (imageFile.isEmpty())
+        imageFile = dataFile(UpdateProtocol::firmwareFileName);
+    if (run->request().command == CommandLine::Command::Check) {
+        // The local firmware file stands for the whole check, as in the window.
+        run->output().notice(QStringLiteral("A local firmware file is ready to flash: ") + imageFile);
+        unitEnded(ExitCode::done);
+        return;
+    }
+    if (!questionAsked) {
+        askToFlash(imageFile);
+        return;
+    }
+    flashFile(imageFile, latestTarget);
+}

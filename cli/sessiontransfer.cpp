@@ -1,0 +1,214 @@
+// quilmo-cli's transfer: the image read, recorded in the history before the
+// request is written and at each end, sent through the unit link, the sleep
+// lock held from the request to the end, and the progress of each phase.
+
+#include "clisession.h"
+
+#include "clioutput.h"
+#include "commandrun.h"
+#include "exitcode.h"
+#include "sleepinhibitor.h"
+#include "terminalquestion.h"
+#include "unitlink.h"
+#include "unitmessages.h"
+#include "updatedecision.h"
+#include "historykeeper.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <unistd.h>
+
+namespace {
+// The unit takes 60 bytes of image a millisecond, whatever the computer.
+constexpr qint64 transferBytesPerMs = 60;
+} // namespace
+
+void CliSession::connectTransfer()
+{
+    connect(link, &UnitLink::transferRefused, this, &CliSession::onTransferRefused);
+    connect(link, &UnitLink::requestWritten, this, &CliSession::onRequestWritten);
+    connect(link, &UnitLink::sendingBytes, this, &CliSession::onSendingBytes);
+    connect(link, &UnitLink::installing, this, &CliSession::onInstalling);
+    connect(link, &UnitLink::installProgress, this, &CliSession::onInstallProgress);
+    connect(link, &UnitLink::updateFinished, this, &CliSession::onUpdateFinished);
+    connect(link, &UnitLink::transferFailed, this, &CliSession::onTransferFailed);
+    connect(link, &UnitLink::linkLost, this, &CliSession::onLinkLost);
+}
+
+bool CliSession::checkFlashFile()
+{
+    const QString &file = run->request().file;
+    QFile image(file);
+    if (!image.open(QIODevice::ReadOnly) || image.size() == 0) {
+        run->fail(windowText("Error"), QStringLiteral("%1 cannot be read, or is empty.").arg(file),
+                  ExitCode::failure);
+        return false;
+    }
+    const QByteArray &wanted = run->request().sha256;
+    if (wanted.isEmpty())
+        return true;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&image);
+    const QByteArray digest = hash.result();
+    if (digest != wanted) {
+        run->fail(windowText("Error"),
+                  QStringLiteral("%1 has the SHA-256 %2, not %3: nothing was sent.")
+                      .arg(file, QString::fromLatin1(digest.toHex()), QString::fromLatin1(wanted.toHex())),
+                  ExitCode::failure);
+        return false;
+    }
+    return true;
+}
+
+void CliSession::askToFlash(const QString &file)
+{
+    questionAsked = true;
+    afterYes = [this, file] { flashFile(file, std::nullopt); };
+    run->confirm(TerminalQuestion::flashQuestion(
+        unitName(), unit.version >= 0 ? UpdateDecision::versionText(unit.version) : QStringLiteral("unknown"),
+        file));
+}
+
+void CliSession::flashFile(const QString &file, std::optional<int> targetVersion)
+{
+    if (run->isFinished() || transferRunning)
+        return;
+    QFile source(file);
+    const QByteArray image = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (image.isEmpty()) {
+        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), ExitCode::failure);
+        return;
+    }
+    const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    // The bytes sent are the bytes checked: a file changed since is refused.
+    const QByteArray &wanted = run->request().sha256;
+    if (run->request().command == CommandLine::Command::Flash && !wanted.isEmpty() && sha256 != wanted) {
+        failUnit(windowText("Error"),
+                 QStringLiteral("%1 has the SHA-256 %2, not %3: nothing was sent.")
+                     .arg(file, QString::fromLatin1(sha256.toHex()), QString::fromLatin1(wanted.toHex())),
+                 ExitCode::failure);
+        return;
+    }
+
+    // On disk before the request can be written.
+    history->begin(unit, targetVersion, file);
+    if (targetVersion)
+        run->report().versionTarget = UpdateDecision::versionText(*targetVersion);
+
+    transferRunning = true;
+    // From here a stop waits for the transfer's end: the request may be on
+    // its way to the unit.
+    run->transferRequested();
+    phaseClock.start();
+    QMetaObject::invokeMethod(
+        link, [link = link, image] { link->startTransfer(image); }, Qt::QueuedConnection);
+}
+
+void CliSession::onRequestWritten()
+{
+    // A request written before a halt may arrive after it.
+    if (!transferRunning || flashing)
+        return;
+    flashing = true;
+    sleepInhibitor->take();
+}
+
+void CliSession::onSendingBytes(qint64 sent, qint64 total)
+{
+    if (transferRunning)
+        showProgress(QStringLiteral("Sending"), sent, total, transferBytesPerMs);
+}
+
+void CliSession::onInstalling()
+{
+    if (!transferRunning)
+        return;
+    endProgress();
+    // The whole image is out; installed or not, the history says so now.
+    history->end(HistoryOutcome::Sent);
+}
+
+void CliSession::onInstallProgress(int value)
+{
+    if (transferRunning)
+        showProgress(QStringLiteral("Installing"), value, 100, -1);
+}
+
+void CliSession::onUpdateFinished()
+{
+    if (!transferRunning)
+        return;
+    endTransfer(HistoryOutcome::Installed, QString());
+    run->output().notice(CliOutput::failureLine(windowText("Info"), windowText(UnitMessages::installed)));
+    unitEnded(ExitCode::done);
+}
+
+void CliSession::onTransferFailed(const QString &text)
+{
+    if (!transferRunning)
+        return;
+    endTransfer(HistoryOutcome::Failed, text);
+    failUnit(windowText("Error"), text, ExitCode::failure);
+}
+
+void CliSession::onLinkLost()
+{
+    if (!transferRunning)
+        return;
+    // The history keeps the text as the window records it, untranslated.
+    endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
+    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), ExitCode::failure);
+}
+
+void CliSession::onTransferRefused()
+{
+    if (!transferRunning)
+        return;
+    // The history keeps the text as the window records it, untranslated.
+    endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
+    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), ExitCode::failure);
+}
+
+void CliSession::endTransfer(HistoryOutcome outcome, const QString &reason)
+{
+    transferRunning = false;
+    endProgress();
+    history->end(outcome, reason);
+    flashing = false;
+    sleepInhibitor->release();
+    stopAfterUnit = run->transferEnded() || stopAfterUnit;
+}
+
+void CliSession::showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs)
+{
+    const ProgressLine::Form form =
+        ::isatty(STDERR_FILENO) == 1 ? ProgressLine::Form::Terminal : ProgressLine::Form::Plain;
+    if (!progress || progressPhase != phase) {
+        endProgress();
+        progressPhase = phase;
+        progress = std::make_unique<ProgressLine>(phase, form, qMax<qint64>(0, knownBytesPerMs));
+        phaseClock.start();
+    }
+    if (knownBytesPerMs < 0 && form == ProgressLine::Form::Terminal) {
+        // Percent steps have no pace to show.
+        const int percent = int(qBound<qint64>(0, total > 0 ? done * 100 / total : 0, 100));
+        if (percent != lastPercentShown) {
+            lastPercentShown = percent;
+            run->output().progress(QStringLiteral("\r%1  %2 %\033[K").arg(phase).arg(percent, 3));
+            percentShown = true;
+        }
+        return;
+    }
+    run->output().progress(progress->update(done, total, phaseClock.elapsed()));
+}
+
+void CliSession::endProgress()
+{
+    if (progress)
+        run->output().progress(percentShown ? QStringLiteral("\n") : progress->finish());
+    progress.reset();
+    progressPhase.clear();
+    percentShown = false;
+    lastPercentShown = -1;
+}
