@@ -1,17 +1,16 @@
 #ifndef CLOSESIGNALBRIDGE_H
 #define CLOSESIGNALBRIDGE_H
 
+#include "stopsignals.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-class QSocketNotifier;
-
-// SIGINT and SIGTERM as close requests: the signal handler only writes the
-// signal's number into a pipe of its own (the one thing it may safely do),
-// and the event loop reads it and closes the window, which asks first while
-// a unit is being flashed. Once the window has closed, or when there is no
-// window, the application quits and the process ends with exit code 0.
+// SIGINT and SIGTERM (StopSignals) as close requests: the window is closed,
+// and asks first while a unit is being flashed. Once the window has closed,
+// or when there is no window, the application quits and the process ends
+// with exit code 0.
 //
 // One bridge at a time; its destruction puts the default handlers back.
 class CloseSignalBridge : public QObject
@@ -20,19 +19,17 @@ class CloseSignalBridge : public QObject
 
 public:
     explicit CloseSignalBridge(QObject *parent = nullptr);
-    ~CloseSignalBridge() override;
 
     // The window a signal closes; signals before it is set just quit.
     void setWindow(QWidget *window);
 
-    bool isInstalled() const { return notifier != nullptr; }
+    bool isInstalled() const { return stopSignals.isInstalled(); }
 
 private:
-    void onSignalReadable();
     void closeWindow();
 
     QPointer<QWidget> window;
-    QSocketNotifier *notifier = nullptr;
+    StopSignals stopSignals;
 };
 
 #endif // CLOSESIGNALBRIDGE_H

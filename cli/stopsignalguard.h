@@ -1,13 +1,12 @@
 #ifndef STOPSIGNALGUARD_H
 #define STOPSIGNALGUARD_H
 
+#include "stopsignals.h"
+
 #include <QObject>
 
-class QSocketNotifier;
-
-// SIGINT and SIGTERM for quilmo-cli, so that Ctrl-C cannot brick a unit. The
-// handler only writes the signal's number into a pipe of its own; the event
-// loop reads it. While nothing is being flashed a signal asks for a clean
+// SIGINT and SIGTERM (StopSignals) for quilmo-cli, so that Ctrl-C cannot
+// brick a unit. While nothing is being flashed a signal asks for a clean
 // stop (stopRequested: the command ends with exit code 130, nothing
 // changed). From the transfer request until the unit has finished or an
 // error has ended the transfer (setFlashing) a signal is deferred instead:
@@ -21,9 +20,8 @@ class StopSignalGuard : public QObject
 
 public:
     explicit StopSignalGuard(QObject *parent = nullptr);
-    ~StopSignalGuard() override;
 
-    bool isInstalled() const { return notifier != nullptr; }
+    bool isInstalled() const { return stopSignals.isInstalled(); }
 
     // Set from the transfer request on, cleared once the transfer has ended.
     void setFlashing(bool flashing) { flashing_ = flashing; }
@@ -39,9 +37,9 @@ signals:
     void stopDeferred();
 
 private:
-    void onSignalReadable();
+    void onSignal();
 
-    QSocketNotifier *notifier = nullptr;
+    StopSignals stopSignals;
     bool flashing_ = false;
     bool askedWhileFlashing = false;
 };
