@@ -35,13 +35,16 @@ struct Run {
     QString err;
 };
 
-// No display and no platform plugin: quilmo-cli must not need either.
+// No display and no platform plugin: quilmo-cli must not need either. The
+// texts compared are the English ones, whatever the session's locale.
 QProcessEnvironment headless()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     return environment;
 }
 
@@ -290,7 +293,6 @@ public:
     QString dataFile(const QString &name) const { return dataDir() + QLatin1Char('/') + name; }
     QString workFile(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
     QString workDir() const { return work.path(); }
-
     void start(const QStringList &unitOptions, const QStringList &arguments)
     {
         out.clear();
