@@ -165,7 +165,7 @@ void CliSession::onUnitNotFound(bool accessDenied)
     if (run->request().wait) {
         if (accessDenied)
             run->output().warning(CliOutput::failureLine(windowText("Error"), text));
-        startWaiting(waitAnnounced ? QString() : QStringLiteral("Waiting for a unit to be plugged in..."));
+        startWaiting(waitAnnounced ? QString() : QCoreApplication::translate("quilmo-cli", "Waiting for a unit to be plugged in..."));
         waitAnnounced = true;
         return;
     }
@@ -185,7 +185,7 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
         return;
     if (units.isEmpty()) {
         if (run->request().wait) {
-            startWaiting(waitAnnounced ? QString() : QStringLiteral("Waiting for a unit to be plugged in..."));
+            startWaiting(waitAnnounced ? QString() : QCoreApplication::translate("quilmo-cli", "Waiting for a unit to be plugged in..."));
             waitAnnounced = true;
             return;
         }
@@ -198,18 +198,21 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
         const QString name = nameOfType(listedUnit.type, listedUnit.halves);
         QString line = name + QStringLiteral("  ") + listedUnit.paths.join(QStringLiteral(", "));
         if (listedUnit.halves == 1 && UnitCatalogue::isDualHalf(listedUnit.type))
-            line += QStringLiteral("  (one half; its partner is not plugged in)");
+            line += QStringLiteral("  ") + QCoreApplication::translate("quilmo-cli", "(one half; its partner is not plugged in)");
         if (!listedUnit.opened) {
-            line += listedUnit.accessDenied
-                        ? QStringLiteral("  cannot be opened: ") + UdevRuleAdvice::line()
-                        : QStringLiteral("  cannot be opened");
+            line += QStringLiteral("  ")
+                    + (listedUnit.accessDenied
+                           ? QCoreApplication::translate("quilmo-cli", "cannot be opened: %1").arg(UdevRuleAdvice::line())
+                           : QCoreApplication::translate("quilmo-cli", "cannot be opened"));
         } else {
-            line += QStringLiteral("  firmware ")
-                    + (listedUnit.version >= 0 ? UpdateDecision::versionText(listedUnit.version)
-                                               : QStringLiteral("unknown (no version report)"));
+            line += QStringLiteral("  ")
+                    + (listedUnit.version >= 0
+                           ? QCoreApplication::translate("quilmo-cli", "firmware %1")
+                                 .arg(UpdateDecision::versionText(listedUnit.version))
+                           : QCoreApplication::translate("quilmo-cli", "firmware unknown (no version report)"));
         }
         if (!listedUnit.serialNumber.isEmpty())
-            line += QStringLiteral("  serial ") + listedUnit.serialNumber;
+            line += QStringLiteral("  ") + QCoreApplication::translate("quilmo-cli", "serial %1").arg(listedUnit.serialNumber);
         run->output().notice(line);
 
         QJsonObject object;
@@ -245,10 +248,13 @@ void CliSession::onUnitFound(const FoundUnit &found)
     report.halves = unit.paths;
     report.versionBefore = versionOrUnknown(unit.version);
 
-    QString line = unitName() + QStringLiteral(" connected (") + unit.paths.join(QStringLiteral(", "))
-                   + QStringLiteral("), firmware ")
-                   + (unit.version >= 0 ? report.versionBefore : QStringLiteral("unknown (no version report)"));
-    run->output().notice(line);
+    const QString paths = unit.paths.join(QStringLiteral(", "));
+    run->output().notice(
+        unit.version >= 0
+            ? QCoreApplication::translate("quilmo-cli", "%1 connected (%2), firmware %3")
+                  .arg(unitName(), paths, report.versionBefore)
+            : QCoreApplication::translate("quilmo-cli", "%1 connected (%2), firmware unknown (no version report)")
+                  .arg(unitName(), paths));
 
     switch (run->request().command) {
     case CommandLine::Command::Check:
@@ -310,5 +316,5 @@ void CliSession::unitEnded(int exitCode)
     // The unit that has ended is let go; the next one is the next plugged in.
     QMetaObject::invokeMethod(link, &UnitLink::closeUnit, Qt::QueuedConnection);
     rediscover = false;
-    startWaiting(QStringLiteral("Waiting for the next unit to be plugged in..."));
+    startWaiting(QCoreApplication::translate("quilmo-cli", "Waiting for the next unit to be plugged in..."));
 }

@@ -2,6 +2,7 @@
 
 #include "exitcode.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -9,6 +10,22 @@ namespace {
 QJsonValue textOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+// The outcome for a reader; the JSON object keeps outcomeName's words.
+QString outcomeText(int exitCode)
+{
+    switch (exitCode) {
+    case ExitCode::done:
+        return QCoreApplication::translate("quilmo-cli", "done");
+    case ExitCode::nothingToDo:
+        return QCoreApplication::translate("quilmo-cli", "nothing-to-do");
+    case ExitCode::noUnit:
+        return QCoreApplication::translate("quilmo-cli", "no-unit");
+    case ExitCode::stopped:
+        return QCoreApplication::translate("quilmo-cli", "stopped");
+    default:
+        return QCoreApplication::translate("quilmo-cli", "failed");
+    }
 }
 } // namespace
 
@@ -54,16 +71,16 @@ QByteArray CommandReport::toJsonLine() const
 
 QString CommandReport::summaryLine(int number, int count) const
 {
-    QString line = count > 0 ? QStringLiteral("Unit %1 of %2:").arg(number).arg(count)
-                             : QStringLiteral("Unit %1:").arg(number);
-    line += QLatin1Char(' ') + (unitType.isEmpty() ? QStringLiteral("no unit") : unitType);
+    QString line = count > 0 ? QCoreApplication::translate("quilmo-cli", "Unit %1 of %2:").arg(number).arg(count)
+                             : QCoreApplication::translate("quilmo-cli", "Unit %1:").arg(number);
+    line += QLatin1Char(' ') + (unitType.isEmpty() ? QCoreApplication::translate("quilmo-cli", "no unit") : unitType);
     if (!halves.isEmpty())
         line += QStringLiteral(" (%1)").arg(halves.join(QStringLiteral(", ")));
     if (!versionBefore.isEmpty())
         line += QLatin1Char(' ') + versionBefore;
     if (!versionTarget.isEmpty())
         line += QStringLiteral(" -> ") + versionTarget;
-    line += QStringLiteral(": ") + outcomeName(exitCode);
+    line += QStringLiteral(": ") + outcomeText(exitCode);
     if (!failure.isEmpty())
         line += QStringLiteral(": ") + failure;
     return line;

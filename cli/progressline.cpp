@@ -56,7 +56,8 @@ QString ProgressLine::update(qint64 done, qint64 total, qint64 elapsedMs)
         text += QStringLiteral("  %1 %  %2  ").arg(percent, 3).arg(rateText(rate))
                 + QCoreApplication::translate("ProgressLine", "%1 left").arg(durationText(leftMs));
     } else {
-        text += QStringLiteral("  %1 bytes  %2").arg(done).arg(rateText(rate));
+        text += QStringLiteral("  ") + QCoreApplication::translate("quilmo-cli", "%1 bytes").arg(done)
+                + QStringLiteral("  ") + rateText(rate);
     }
     // Erase what a longer line before left behind.
     return text + QStringLiteral("\033[K");

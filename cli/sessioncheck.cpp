@@ -17,6 +17,7 @@
 #include "updaterversion.h"
 #include "updateprotocol.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QUrl>
 
@@ -80,14 +81,14 @@ void CliSession::applyHistory()
         break;
     case UpdateDecision::Action::Resume:
         if (!update) {
-            run->output().notice(decision.text + QStringLiteral(" (quilmo-cli update offers it)"));
+            run->output().notice(QCoreApplication::translate("quilmo-cli", "%1 (quilmo-cli update offers it)").arg(decision.text));
             break;
         }
         resumeDecision = decision;
         resumeTarget = history->targetVersion(decision.recordId);
         if (run->request().yes)
-            run->output().notice(decision.text + QStringLiteral(" Yes (--yes)"));
-        run->offer(decision.text + QStringLiteral(" [y/N]"));
+            run->output().notice(QCoreApplication::translate("quilmo-cli", "%1 Yes (--yes)").arg(decision.text));
+        run->offer(QCoreApplication::translate("quilmo-cli", "%1 [y/N]").arg(decision.text));
         return;
     }
     checkOnline();
@@ -125,9 +126,10 @@ void CliSession::onFindNewVersion(const QString &version, const QString &changeL
     const int latest = version.toInt(nullptr, 10);
     CommandReport &report = run->report();
     report.versionLatest = UpdateDecision::versionText(latest);
-    run->output().notice(QStringLiteral("Latest version: %1 (newer than the unit's)").arg(report.versionLatest));
+    run->output().notice(
+        QCoreApplication::translate("quilmo-cli", "Latest version: %1 (newer than the unit's)").arg(report.versionLatest));
     if (!changeLog.trimmed().isEmpty())
-        run->output().notice(QStringLiteral("Change log:\n") + changeLog.trimmed());
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "Change log:") + QLatin1Char('\n') + changeLog.trimmed());
     if (run->request().command == CommandLine::Command::Check) {
         unitEnded(ExitCode::done);
         return;
@@ -137,7 +139,7 @@ void CliSession::onFindNewVersion(const QString &version, const QString &changeL
     questionAsked = true;
     afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };
     run->confirm(TerminalQuestion::updateQuestion(
-        unitName(), report.versionBefore.isEmpty() ? QStringLiteral("unknown") : report.versionBefore,
+        unitName(), report.versionBefore.isEmpty() ? QCoreApplication::translate("quilmo-cli", "unknown") : report.versionBefore,
         report.versionLatest));
 }
 
@@ -146,11 +148,11 @@ void CliSession::onFindMainNewVersion(const QString &version, const QString &cha
     if (run->isFinished())
         return;
     updaterBuildVersion = version.toInt(nullptr, 10);
-    run->output().notice(QStringLiteral("Your Quilmo updater version: 0.%1\nLatest version: 0.%2")
+    run->output().notice(windowText("Your Quilmo updater version: 0.%1\nLatest version: 0.%2")
                              .arg(UpdaterVersion::number)
                              .arg(updaterBuildVersion));
     if (!changeLog.trimmed().isEmpty())
-        run->output().notice(QStringLiteral("Change log:\n") + changeLog.trimmed());
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "Change log:") + QLatin1Char('\n') + changeLog.trimmed());
     // Only the address of the build: nothing is opened or downloaded here.
     QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewMainFirmware, Qt::QueuedConnection);
 }
@@ -164,13 +166,14 @@ void CliSession::onUpdaterBuild(const QUrl &address)
                                QJsonObject{{QStringLiteral("version"), QStringLiteral("0.%1").arg(updaterBuildVersion)},
                                            {QStringLiteral("address"), where}});
     if (run->request().command == CommandLine::Command::Check) {
-        run->output().notice(QStringLiteral("A newer Quilmo updater build: ") + where);
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "A newer Quilmo updater build: %1").arg(where));
         unitEnded(ExitCode::done);
         return;
     }
     // A newer updater comes first; the unit's firmware waits for it.
     failUnit(windowText("Info"),
-             QStringLiteral("A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
+             QCoreApplication::translate(
+                 "quilmo-cli", "A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
                  .arg(updaterBuildVersion)
                  .arg(where),
              ExitCode::failure);
@@ -205,7 +208,7 @@ void CliSession::onDownloadProgress(int percent)
 {
     if (!imageDownloading || transferRunning || run->isFinished())
         return;
-    showProgress(QStringLiteral("Downloading"), percent, 100, -1);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Downloading"), percent, 100, -1);
 }
 
 void CliSession::onImageReady()
@@ -218,7 +221,7 @@ void CliSession::onImageReady()
         imageFile = dataFile(UpdateProtocol::firmwareFileName);
     if (run->request().command == CommandLine::Command::Check) {
         // The local firmware file stands for the whole check, as in the window.
-        run->output().notice(QStringLiteral("A local firmware file is ready to flash: ") + imageFile);
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "A local firmware file is ready to flash: %1").arg(imageFile));
         unitEnded(ExitCode::done);
         return;
     }

@@ -13,6 +13,7 @@
 #include "updatedecision.h"
 #include "updatehistory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,29 +75,39 @@ QString recordLine(const HistoryRecord &record)
     line += QStringLiteral(" (%1)").arg(record.paths.join(QStringLiteral(", ")));
     line += QStringLiteral("  %1 -> %2").arg(versionShown(record.versionBefore),
                                               record.targetVersion ? versionShown(record.targetVersion)
-                                                                   : QStringLiteral("local file"));
-    line += QStringLiteral("  %1 bytes  ").arg(record.size);
+                                                                   : QCoreApplication::translate("quilmo-cli", "local file"));
+    line += QStringLiteral("  ") + QCoreApplication::translate("quilmo-cli", "%1 bytes").arg(record.size)
+            + QStringLiteral("  ");
     switch (record.outcome) {
     case HistoryOutcome::None:
-        line += QStringLiteral("no end (interrupted)");
+        line += QCoreApplication::translate("quilmo-cli", "no end (interrupted)");
+        break;
+    case HistoryOutcome::Sent:
+        line += QCoreApplication::translate("quilmo-cli", "sent");
+        break;
+    case HistoryOutcome::Installed:
+        line += QCoreApplication::translate("quilmo-cli", "installed");
         break;
     case HistoryOutcome::Failed:
-        line += QStringLiteral("failed: ") + CliOutput::failureLine(QString(), record.reason);
-        break;
-    default:
-        line += HistoryFormat::outcomeName(record.outcome);
+        line += QCoreApplication::translate("quilmo-cli", "failed: %1")
+                    .arg(CliOutput::failureLine(QString(), record.reason));
         break;
     }
     switch (record.check) {
     case HistoryCheck::None:
         break;
     case HistoryCheck::Offered:
-        line += QStringLiteral("; offered again");
+        line += QStringLiteral("; ") + QCoreApplication::translate("quilmo-cli", "offered again");
         break;
-    default:
-        line += QStringLiteral("; %1 (the unit reported %2)")
-                    .arg(record.check == HistoryCheck::Taken ? QStringLiteral("taken") : QStringLiteral("not taken"),
-                         versionShown(record.reportedVersion));
+    case HistoryCheck::Taken:
+        line += QStringLiteral("; ")
+                + QCoreApplication::translate("quilmo-cli", "taken (the unit reported %1)")
+                      .arg(versionShown(record.reportedVersion));
+        break;
+    case HistoryCheck::NotTaken:
+        line += QStringLiteral("; ")
+                + QCoreApplication::translate("quilmo-cli", "not taken (the unit reported %1)")
+                      .arg(versionShown(record.reportedVersion));
         break;
     }
     return line;
@@ -113,7 +124,7 @@ bool CliSession::prepareLogFile()
     const QIODevice::OpenMode mode = run->request().file.isEmpty() ? QIODevice::WriteOnly | QIODevice::NewOnly
                                                                    : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file.open(mode)) {
-        run->fail(windowText("Error"), QStringLiteral("The log file %1 cannot be written.").arg(logFile),
+        run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log file %1 cannot be written.").arg(logFile),
                   ExitCode::failure);
         return false;
     }
@@ -126,7 +137,8 @@ void CliSession::startLog()
 {
     if (unit.halves == 2) {
         // The unit link reads the log of a single unit only.
-        failUnit(windowText("Error"), QStringLiteral("The log of a dual unit cannot be read."), ExitCode::failure);
+        failUnit(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log of a dual unit cannot be read."),
+                 ExitCode::failure);
         return;
     }
     QMetaObject::invokeMethod(link, &UnitLink::startLogDownload, Qt::QueuedConnection);
@@ -134,7 +146,7 @@ void CliSession::startLog()
 
 void CliSession::onLogDownloadProgress(int percent)
 {
-    showProgress(QStringLiteral("Reading the log"), percent, 100, -1);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Reading the log"), percent, 100, -1);
 }
 
 void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
@@ -149,7 +161,7 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
         failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, ExitCode::failure);
         return;
     }
-    run->output().notice(QStringLiteral("Download log file is complete: ") + logFile);
+    run->output().notice(QCoreApplication::translate("quilmo-cli", "Download log file is complete: %1").arg(logFile));
     unitEnded(ExitCode::done);
 }
 
@@ -162,7 +174,7 @@ void CliSession::showHistory()
         listed.append(recordObject(record));
     }
     if (records.isEmpty())
-        run->output().notice(QStringLiteral("No update recorded yet."));
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "No update recorded yet."));
     run->report().extra.insert(QStringLiteral("records"), listed);
     run->finish(ExitCode::done);
 }

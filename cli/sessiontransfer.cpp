@@ -14,6 +14,7 @@
 #include "updatedecision.h"
 #include "historykeeper.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -41,7 +42,7 @@ bool CliSession::checkFlashFile()
     const QString &file = run->request().file;
     QFile image(file);
     if (!image.open(QIODevice::ReadOnly) || image.size() == 0) {
-        run->fail(windowText("Error"), QStringLiteral("%1 cannot be read, or is empty.").arg(file),
+        run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "%1 cannot be read, or is empty.").arg(file),
                   ExitCode::failure);
         return false;
     }
@@ -53,7 +54,7 @@ bool CliSession::checkFlashFile()
     const QByteArray digest = hash.result();
     if (digest != wanted) {
         run->fail(windowText("Error"),
-                  QStringLiteral("%1 has the SHA-256 %2, not %3: nothing was sent.")
+                  QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
                       .arg(file, QString::fromLatin1(digest.toHex()), QString::fromLatin1(wanted.toHex())),
                   ExitCode::failure);
         return false;
@@ -66,7 +67,7 @@ void CliSession::askToFlash(const QString &file)
     questionAsked = true;
     afterYes = [this, file] { flashFile(file, std::nullopt); };
     run->confirm(TerminalQuestion::flashQuestion(
-        unitName(), unit.version >= 0 ? UpdateDecision::versionText(unit.version) : QStringLiteral("unknown"),
+        unitName(), unit.version >= 0 ? UpdateDecision::versionText(unit.version) : QCoreApplication::translate("quilmo-cli", "unknown"),
         file));
 }
 
@@ -85,7 +86,7 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
     const QByteArray &wanted = run->request().sha256;
     if (run->request().command == CommandLine::Command::Flash && !wanted.isEmpty() && sha256 != wanted) {
         failUnit(windowText("Error"),
-                 QStringLiteral("%1 has the SHA-256 %2, not %3: nothing was sent.")
+                 QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
                      .arg(file, QString::fromLatin1(sha256.toHex()), QString::fromLatin1(wanted.toHex())),
                  ExitCode::failure);
         return;
@@ -117,7 +118,7 @@ void CliSession::onRequestWritten()
 void CliSession::onSendingBytes(qint64 sent, qint64 total)
 {
     if (transferRunning)
-        showProgress(QStringLiteral("Sending"), sent, total, transferBytesPerMs);
+        showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total, transferBytesPerMs);
 }
 
 void CliSession::onInstalling()
@@ -132,7 +133,7 @@ void CliSession::onInstalling()
 void CliSession::onInstallProgress(int value)
 {
     if (transferRunning)
-        showProgress(QStringLiteral("Installing"), value, 100, -1);
+        showProgress(QCoreApplication::translate("quilmo-cli", "Installing"), value, 100, -1);
 }
 
 void CliSession::onUpdateFinished()

@@ -359,4 +359,191 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <translation>Nichts aufgespielt: Es gibt kein Terminal für die Frage; --yes beantwortet sie mit Ja.</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>Warte, bis ein Controller angeschlossen wird...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(eine Hälfte; die andere ist nicht angeschlossen)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>Firmware unbekannt (keine Versionsmeldung)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 verbunden (%2), Firmware %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 verbunden (%2), Firmware unbekannt (keine Versionsmeldung)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>Warte, bis der nächste Controller angeschlossen wird...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>nichts zu tun</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>kein Controller</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Controller %1 von %2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Controller %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>kein Controller</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (quilmo-cli update bietet das an)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Ja (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Neueste Version: %1 (neuer als die des Controllers)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Änderungen:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>Ein neuerer Build von Quilmo updater: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Zuerst ist ein neuerer Quilmo updater (0.%1) nötig: Installieren Sie ihn von %2 und aktualisieren Sie dann den Controller.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Eine lokale Firmware-Datei ist bereit zum Aufspielen: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>lokale Datei</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>kein Ende (unterbrochen)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installiert</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>erneut angeboten</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>hat gegriffen (der Controller meldete %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>hat nicht gegriffen (der Controller meldete %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>Die Protokolldatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>Das Protokoll eines Doppel-Controllers kann nicht ausgelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Auslesen des Protokolls</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>Die Protokolldatei ist vollständig heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Noch keine Aktualisierung aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>%1 kann nicht gelesen werden oder ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>%1 hat die SHA-256-Prüfsumme %2, nicht %3: Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+</context>
 </TS>

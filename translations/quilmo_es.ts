@@ -359,4 +359,191 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <translation>No se ha grabado nada: no hay ningún terminal en el que preguntar; --yes responde sí a la pregunta.</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>Esperando a que se conecte un controlador...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(una mitad; la otra no está conectada)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>firmware desconocido (no informa de su versión)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n.º de serie %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 conectado (%2), firmware %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 conectado (%2), firmware desconocido (no informa de su versión)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>Esperando a que se conecte el siguiente controlador...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completado</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>nada que hacer</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>sin controlador</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Controlador %1 de %2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Controlador %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>sin controlador</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (quilmo-cli update lo ofrece)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Sí (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Última versión: %1 (más reciente que la del controlador)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Cambios:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>Hay una compilación más reciente de Quilmo updater: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Primero hace falta un Quilmo updater más reciente (0.%1): instálelo desde %2 y después actualice el controlador.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Hay un archivo de firmware local listo para grabar: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>archivo local</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>sin final (interrumpida)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviada</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>instalada</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fallida: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>ofrecida de nuevo</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>aplicada (el controlador informó %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>no aplicada (el controlador informó %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>No se puede escribir el archivo de registro %1.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>No se puede leer el registro de un controlador doble.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Lectura del registro</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>El archivo de registro se ha descargado por completo: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Todavía no hay ninguna actualización registrada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>No se puede leer %1 o está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>%1 tiene el SHA-256 %2, no %3: no se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalación</translation>
+    </message>
+</context>
 </TS>

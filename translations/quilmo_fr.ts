@@ -359,4 +359,191 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <translation>Rien n&apos;a été flashé&#xa0;: aucun terminal pour poser la question&#xa0;; --yes y répond oui.</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>En attente du branchement d&apos;un contrôleur...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(une moitié&#xa0;; l&apos;autre n&apos;est pas branchée)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>impossible à ouvrir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>impossible à ouvrir</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>firmware inconnu (aucune version signalée)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n° de série %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 connecté (%2), firmware %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 connecté (%2), firmware inconnu (aucune version signalée)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>En attente du branchement du contrôleur suivant...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>rien à faire</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>aucun contrôleur</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Contrôleur %1 sur %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Contrôleur %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>aucun contrôleur</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (quilmo-cli update le propose)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Oui (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1&#xa0;[y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Dernière version&#xa0;: %1 (plus récente que celle du contrôleur)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Modifications&#xa0;:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>Une version plus récente de Quilmo updater est disponible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Un Quilmo updater plus récent (0.%1) doit d&apos;abord être installé&#xa0;: installez-le depuis %2, puis mettez à jour le contrôleur.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Un fichier de firmware local est prêt à être flashé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>fichier local</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>pas de fin (interrompue)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>envoyée</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installée</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>proposée à nouveau</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>effective (le contrôleur a indiqué %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>sans effet (le contrôleur a indiqué %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>Impossible d&apos;écrire le fichier journal %1.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>Le journal d&apos;un contrôleur double ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Lecture du journal</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>Le fichier journal a été entièrement téléchargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Aucune mise à jour enregistrée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>%1 est illisible ou vide.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>%1 a le SHA-256 %2 et non %3&#xa0;: rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+</context>
 </TS>

@@ -359,4 +359,191 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <translation>Nessuna scrittura: non c&apos;è un terminale su cui chiedere; --yes risponde sì alla domanda.</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>In attesa che venga collegato un controller...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(una metà; l&apos;altra non è collegata)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>non si può aprire: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>non si può aprire</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>firmware sconosciuto (nessuna versione comunicata)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>numero di serie %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 connesso (%2), firmware %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 connesso (%2), firmware sconosciuto (nessuna versione comunicata)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>In attesa che venga collegato il controller successivo...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>niente da fare</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>nessun controller</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Controller %1 di %2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Controller %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>nessun controller</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (quilmo-cli update lo propone)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Sì (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Ultima versione: %1 (più recente di quella del controller)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Novità:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>È disponibile una versione più recente di Quilmo updater: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Prima serve un Quilmo updater più recente (0.%1): installarlo da %2, poi aggiornare il controller.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Un file firmware locale è pronto per essere scritto: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>file locale</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>senza fine (interrotto)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>inviato</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installato</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>riproposto</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>applicato (il controller ha riportato %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>non applicato (il controller ha riportato %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>Impossibile scrivere il file di log %1.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>Il log di un controller doppio non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Lettura del log</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>Il file di log è stato scaricato completamente: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Nessun aggiornamento ancora registrato.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>%1 non può essere letto oppure è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>%1 ha lo SHA-256 %2, non %3: non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installazione</translation>
+    </message>
+</context>
 </TS>

@@ -359,4 +359,191 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <translation>書き込みませんでした。確認する端末がありません。--yes を付けると確認に「はい」と答えます。</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>コントローラーが接続されるのを待っています...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(片側のみ。もう片方が接続されていません)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>ファームウェア %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>ファームウェア不明 (バージョンの報告なし)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>シリアル番号 %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 に接続しました (%2)、ファームウェア %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 に接続しました (%2)、ファームウェア不明 (バージョンの報告なし)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>次のコントローラーが接続されるのを待っています...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>更新不要</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>コントローラーなし</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>コントローラー %1/%2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>コントローラー %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>コントローラーなし</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (quilmo-cli update で実行できます)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 はい (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>最新バージョン: %1 (コントローラーのバージョンより新しい)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>変更履歴:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>新しい Quilmo updater があります: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>先に新しい Quilmo updater (0.%1) が必要です。%2 からインストールしてから、コントローラーを更新してください。</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>ローカルのファームウェアファイルを書き込む準備ができています: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>ローカルファイル</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>終了なし (中断)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>送信済み</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>再度提案済み</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>適用済み (コントローラーの報告: %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>未適用 (コントローラーの報告: %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>ログファイル %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>デュアル構成のコントローラーのログは読み出せません。</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>ログの読み出し</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>ログファイルのダウンロードが完了しました: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>更新の記録はまだありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>%1 を読み込めないか、空です。</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>%1 の SHA-256 は %2 で、%3 ではありません。何も送信していません。</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>インストール</translation>
+    </message>
+</context>
 </TS>

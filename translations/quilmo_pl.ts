@@ -359,4 +359,191 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <translation>Nic nie wgrano: brak terminala, w którym można zadać pytanie; --yes odpowiada na nie „tak”.</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>Oczekiwanie na podłączenie kontrolera...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(jedna połowa; druga nie jest podłączona)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>firmware nieznany (brak informacji o wersji)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>nr seryjny %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>Połączono z %1 (%2), firmware %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>Połączono z %1 (%2), firmware nieznany (brak informacji o wersji)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>Oczekiwanie na podłączenie następnego kontrolera...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>nic do zrobienia</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>brak kontrolera</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Kontroler %1 z %2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Kontroler %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>brak kontrolera</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (zaproponuje to quilmo-cli update)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Tak (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Najnowsza wersja: %1 (nowsza niż w kontrolerze)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Lista zmian:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznana</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>Dostępna jest nowsza wersja Quilmo updater: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Najpierw potrzebny jest nowszy Quilmo updater (0.%1): zainstaluj go z %2, a potem zaktualizuj kontroler.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Lokalny plik firmware&apos;u jest gotowy do wgrania: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>plik lokalny</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>bez zakończenia (przerwana)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>wysłano</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>zainstalowano</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>niepowodzenie: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>zaproponowano ponownie</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>powiodła się (kontroler zgłosił %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>nie powiodła się (kontroler zgłosił %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>Nie można zapisać pliku dziennika %1.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>Nie można odczytać dziennika kontrolera podwójnego.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Odczyt dziennika</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>Plik dziennika został pobrany w całości: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Nie zapisano jeszcze żadnej aktualizacji.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>Nie można odczytać pliku %1 lub jest on pusty.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>Plik %1 ma skrót SHA-256 %2, a nie %3: nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Wysyłanie</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalowanie</translation>
+    </message>
+</context>
 </TS>

@@ -359,4 +359,191 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <translation>Nada foi gravado: não há terminal para perguntar; --yes responde sim à pergunta.</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>Aguardando a conexão de um controlador...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(uma metade; a outra não está conectada)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>não pode ser aberto: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>não pode ser aberto</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>firmware desconhecido (não informa a versão)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>nº de série %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 conectado (%2), firmware %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 conectado (%2), firmware desconhecido (não informa a versão)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>Aguardando a conexão do próximo controlador...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>nada a fazer</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>nenhum controlador</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Controlador %1 de %2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Controlador %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>nenhum controlador</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (o quilmo-cli update oferece isso)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Sim (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Versão mais recente: %1 (mais nova que a do controlador)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Alterações:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>Há uma versão mais nova do Quilmo updater: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Primeiro é preciso um Quilmo updater mais novo (0.%1): instale-o a partir de %2 e depois atualize o controlador.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Um arquivo de firmware local está pronto para gravar: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>arquivo local</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>sem término (interrompida)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviada</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>instalada</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falhou: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>oferecida novamente</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>aplicada (o controlador informou %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>não aplicada (o controlador informou %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>Não é possível gravar o arquivo de log %1.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>Não é possível ler o log de um controlador duplo.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Leitura do log</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>O arquivo de log foi baixado por completo: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Nenhuma atualização registrada ainda.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>Não é possível ler %1, ou ele está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>%1 tem o SHA-256 %2, não %3: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envio</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalação</translation>
+    </message>
+</context>
 </TS>

@@ -359,4 +359,191 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Ничего не записано: нет терминала, чтобы задать вопрос; --yes отвечает на него «да».</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>Ожидание подключения контроллера...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(одна половина; вторая не подключена)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>не удаётся открыть: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>прошивка %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>прошивка неизвестна (версия не сообщается)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>серийный номер %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 подключён (%2), прошивка %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 подключён (%2), прошивка неизвестна (версия не сообщается)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>Ожидание подключения следующего контроллера...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>готово</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>нечего делать</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>нет контроллера</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Контроллер %1 из %2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Контроллер %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>нет контроллера</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (это предложит quilmo-cli update)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Да (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Последняя версия: %1 (новее, чем на контроллере)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Список изменений:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>Доступна новая сборка Quilmo updater: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Сначала нужен новый Quilmo updater (0.%1): установите его с %2, затем обновите контроллер.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Скачивание</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Локальный файл прошивки готов к записи: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>локальный файл</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>не завершено (прервано)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>отправлено</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>установлено</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>предложено повторно</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>применено (контроллер сообщил %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>не применено (контроллер сообщил %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>Не удаётся записать файл журнала %1.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>Журнал сдвоенного контроллера прочитать нельзя.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Чтение журнала</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>Файл журнала скачан полностью: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Обновлений пока не записано.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>Не удаётся прочитать файл %1, или он пуст.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>SHA-256 файла %1 — %2, а не %3: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Установка</translation>
+    </message>
+</context>
 </TS>

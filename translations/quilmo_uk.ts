@@ -359,4 +359,191 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Нічого не записано: немає термінала, щоб поставити запитання; --yes відповідає на нього «так».</translation>
     </message>
 </context>
+<context>
+    <name>quilmo-cli</name>
+    <message>
+        <source>Waiting for a unit to be plugged in...</source>
+        <translation>Очікування підключення контролера...</translation>
+    </message>
+    <message>
+        <source>(one half; its partner is not plugged in)</source>
+        <translation>(одна половина; друга не підключена)</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>не вдається відкрити: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>не вдається відкрити</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>прошивка %1</translation>
+    </message>
+    <message>
+        <source>firmware unknown (no version report)</source>
+        <translation>прошивка невідома (версія не повідомляється)</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>серійний номер %1</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware %3</source>
+        <translation>%1 підключено (%2), прошивка %3</translation>
+    </message>
+    <message>
+        <source>%1 connected (%2), firmware unknown (no version report)</source>
+        <translation>%1 підключено (%2), прошивка невідома (версія не повідомляється)</translation>
+    </message>
+    <message>
+        <source>Waiting for the next unit to be plugged in...</source>
+        <translation>Очікування підключення наступного контролера...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>готово</translation>
+    </message>
+    <message>
+        <source>nothing-to-do</source>
+        <translation>нічого робити</translation>
+    </message>
+    <message>
+        <source>no-unit</source>
+        <translation>немає контролера</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>зупинено</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2:</source>
+        <translation>Контролер %1 з %2:</translation>
+    </message>
+    <message>
+        <source>Unit %1:</source>
+        <translation>Контролер %1:</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>немає контролера</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>%1 (quilmo-cli update offers it)</source>
+        <translation>%1 (це запропонує quilmo-cli update)</translation>
+    </message>
+    <message>
+        <source>%1 Yes (--yes)</source>
+        <translation>%1 Так (--yes)</translation>
+    </message>
+    <message>
+        <source>%1 [y/N]</source>
+        <translation>%1 [y/N]</translation>
+    </message>
+    <message>
+        <source>Latest version: %1 (newer than the unit&apos;s)</source>
+        <translation>Остання версія: %1 (новіша, ніж на контролері)</translation>
+    </message>
+    <message>
+        <source>Change log:</source>
+        <translation>Список змін:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>невідомо</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater build: %1</source>
+        <translation>Доступна нова збірка Quilmo updater: %1</translation>
+    </message>
+    <message>
+        <source>A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.</source>
+        <translation>Спочатку потрібен новий Quilmo updater (0.%1): встановіть його з %2, потім оновіть контролер.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
+        <source>A local firmware file is ready to flash: %1</source>
+        <translation>Локальний файл прошивки готовий до запису: %1</translation>
+    </message>
+    <message>
+        <source>local file</source>
+        <translation>локальний файл</translation>
+    </message>
+    <message>
+        <source>no end (interrupted)</source>
+        <translation>не завершено (перервано)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>надіслано</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>встановлено</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>помилка: %1</translation>
+    </message>
+    <message>
+        <source>offered again</source>
+        <translation>запропоновано повторно</translation>
+    </message>
+    <message>
+        <source>taken (the unit reported %1)</source>
+        <translation>застосовано (контролер повідомив %1)</translation>
+    </message>
+    <message>
+        <source>not taken (the unit reported %1)</source>
+        <translation>не застосовано (контролер повідомив %1)</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written.</source>
+        <translation>Не вдається записати файл журналу %1.</translation>
+    </message>
+    <message>
+        <source>The log of a dual unit cannot be read.</source>
+        <translation>Журнал здвоєного контролера прочитати не можна.</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Читання журналу</translation>
+    </message>
+    <message>
+        <source>Download log file is complete: %1</source>
+        <translation>Файл журналу завантажено повністю: %1</translation>
+    </message>
+    <message>
+        <source>No update recorded yet.</source>
+        <translation>Оновлень поки не записано.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, or is empty.</source>
+        <translation>Не вдається прочитати файл %1, або він порожній.</translation>
+    </message>
+    <message>
+        <source>%1 has the SHA-256 %2, not %3: nothing was sent.</source>
+        <translation>SHA-256 файлу %1 — %2, а не %3: нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Надсилання</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Встановлення</translation>
+    </message>
+</context>
 </TS>

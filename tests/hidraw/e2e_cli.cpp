@@ -35,13 +35,16 @@ struct Run {
     QString err;
 };
 
-// No display and no platform plugin: quilmo-cli must not need either.
+// No display and no platform plugin: quilmo-cli must not need either. The
+// texts compared are the English ones, whatever the session's locale.
 QProcessEnvironment headless()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     return environment;
 }
 
@@ -85,6 +88,8 @@ private slots:
     void flash();
     void log();
     void noUnitAndStop();
+    void translatedLines_data();
+    void translatedLines();
     void signalMidTransfer();
     void waitForPluggedUnit();
     void repeat_data();
@@ -290,6 +295,12 @@ public:
     QString dataFile(const QString &name) const { return dataDir() + QLatin1Char('/') + name; }
     QString workFile(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
     QString workDir() const { return work.path(); }
+    // A user's session in another language.
+    void setLanguage(const QString &lang)
+    {
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), lang);
+    }
 
     void start(const QStringList &unitOptions, const QStringList &arguments)
     {
@@ -619,6 +630,33 @@ void E2eCli::noUnitAndStop()
     run.signal(SIGTERM);
     QCOMPARE(run.finish(), 130);
     QCOMPARE(run.dataFiles(), QStringList());
+}
+
+void E2eCli::translatedLines_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("notFound");
+    QTest::newRow("German") << "de_DE.UTF-8" << "Warte, bis ein Controller angeschlossen wird...\n"
+                            << "Fehler: Das Gerät wurde nicht gefunden. Bitte schließen Sie es an.\n";
+    QTest::newRow("Russian") << "ru_RU.UTF-8" << "Ожидание подключения контроллера...\n"
+                             << "Ошибка: Устройство не найдено. Подключите его.\n";
+}
+
+// The lines are the user's language; the JSON object's words stay the typed
+// interface.
+void E2eCli::translatedLines()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, waiting);
+    QFETCH(QString, notFound);
+    CliRun run;
+    run.setLanguage(lang);
+    QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"list", "--wait=1"}), 3);
+    QCOMPARE(QString::fromUtf8(run.err), waiting + notFound);
+    QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"list", "--json"}), 3);
+    QCOMPARE(run.json().value("outcome").toString(), QStringLiteral("no-unit"));
+    QCOMPARE(run.json().value("failure").toString(), notFound.trimmed());
 }
 
 void E2eCli::signalMidTransfer()
