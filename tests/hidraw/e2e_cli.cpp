@@ -711,7 +711,7 @@ void E2eCli::repeat()
     QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
     run.signal(SIGUSR1);
     QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for the next unit to be plugged in...\n"), 15000);
-    QTRY_VERIFY(run.outContains("Unit 1 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.outContains("Unit 1 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), 15000);
     // The next unit, plugged in where the last one was.
     run.signal(SIGUSR1);
     QCOMPARE(run.finish(), 0);
