@@ -131,6 +131,10 @@ row "download of $big_image bytes (median of 7, after a warm-up)" "${ours:-?} ms
 # The checker syncs the image before it replaces the backup; curl does not.
 ratio=$(awk -v a="${ours:-0}" -v b="${synced:-1}" 'BEGIN {printf "%.2f", a / b}')
 row "the same, curl's file then synced to disk" "${ours:-?} ms" "curl+sync ${synced:-?} ms" "$ratio"
+# The checker also takes the image's MD5 and SHA-256 as it comes.
+hashed=$(sed -nE 's/^curl, synced, then its MD5.*: +([0-9.]+) ms/\1/p' <<<"$download")
+ratio=$(awk -v a="${ours:-0}" -v b="${hashed:-1}" 'BEGIN {printf "%.2f", a / b}')
+row "the same, curl's file synced and its MD5 and SHA-256 taken" "${ours:-?} ms" "curl+sync+digests ${hashed:-?} ms" "$ratio"
 
 # --- start-up to the window mapped, against the same form alone ---
 # form-window shows the updater's form (the same widgets, texts, states and

@@ -4,7 +4,8 @@
 // own, so that it serves both clients alike.
 //
 // Usage: bench_download [rounds]   (exit status 1 when the ratio to curl with
-// its file synced, as the checker syncs the image, is over 1.5)
+// its file synced and hashed, as the checker syncs the image and takes its
+// MD5 and SHA-256 as it comes, is over 1.5)
 
 #include "emulatedhid.h"
 #include "testappdir.h"
@@ -12,6 +13,7 @@
 #include "updatecheckerprobe.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -94,6 +96,29 @@ double syncCurlFile(const TestAppDir &dir)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// What it takes to compute the MD5 and the SHA-256 of curl's file with the
+// hash functions the checker uses, in the pieces it stores, in milliseconds.
+double hashCurlFile(const TestAppDir &dir)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile file(dir.file("curl.sb"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "curl's file could not be read\n");
+        std::exit(2);
+    }
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    QCryptographicHash sha256(QCryptographicHash::Sha256);
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(64 * 1024);
+        md5.addData(piece);
+        sha256.addData(piece);
+    }
+    if (md5.result().isEmpty() || sha256.result().isEmpty())
+        std::exit(2);
+    return clock.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -125,24 +150,28 @@ int main(int argc, char *argv[])
     }
     const QString address = server->address(QStringLiteral("/fw/image.sb"));
 
-    std::vector<double> ours, theirs, theirsSynced;
+    std::vector<double> ours, theirs, theirsSynced, theirsHashed;
     for (int round = 0; round < rounds; ++round) {
         ours.push_back(checkerDownload(address, dir));
         const double curlMs = curlDownload(address, dir);
         theirs.push_back(curlMs);
-        theirsSynced.push_back(curlMs + syncCurlFile(dir));
+        const double syncedMs = curlMs + syncCurlFile(dir);
+        theirsSynced.push_back(syncedMs);
+        theirsHashed.push_back(syncedMs + hashCurlFile(dir));
     }
 
     const double checkerMs = median(ours);
     const double curlMs = median(theirs);
     const double curlSyncedMs = median(theirsSynced);
-    const double ratio = checkerMs / curlSyncedMs;
+    const double curlHashedMs = median(theirsHashed);
+    const double ratio = checkerMs / curlHashedMs;
     std::printf("image: %d bytes, %d rounds, medians\n", imageSize, rounds);
     std::printf("checker (request to updater.sb stored and synced): %.1f ms\n", checkerMs);
     std::printf("curl (time_total, to a file):                     %.1f ms (ratio %.2f)\n", curlMs,
                 checkerMs / curlMs);
     std::printf("curl, then its file synced to disk:               %.1f ms\n", curlSyncedMs);
-    std::printf("ratio to curl with sync: %.2f (limit 1.50)\n", ratio);
+    std::printf("curl, synced, then its MD5 and SHA-256 taken:     %.1f ms\n", curlHashedMs);
+    std::printf("ratio to curl with sync and digests: %.2f (limit 1.50)\n", ratio);
 
     QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
