@@ -94,6 +94,14 @@ void HidrawNode::hostClosed()
         unit_->close();
 }
 
+void HidrawNode::replugged()
+{
+    if (openNow_.exchange(0) > 0)
+        unit_->close();
+    if (slave_ >= 0)
+        ::tcflush(slave_, TCIFLUSH);
+}
+
 void HidrawNode::unplug()
 {
     running_ = false;

@@ -38,6 +38,12 @@ public:
     // The preload library saw the host open or close the node.
     void hostOpened();
     void hostClosed();
+    // The unit pulled and the next one plugged in at the same node: what the
+    // old unit opened is gone with it, and nothing it sent may reach the
+    // next open. The host's open and close are told to this emulator after
+    // they happened, so without this a lagging emulator would still be
+    // feeding the old unit's reports when the host opens the new one.
+    void replugged();
     // Stops the traffic; reads and writes of the host fail from now on.
     void unplug();
 

@@ -425,6 +425,7 @@ int main(int argc, char **argv)
                 ++nextUnit;
                 for (std::size_t i = 0; i < halves.size(); ++i) {
                     testbed.remove(static_cast<int>(i));
+                    halves[i].node->replugged();
                     if (!o.noSerial)
                         halves[i].device.serial = "QLM" + std::to_string(1000 + 100 * nextUnit + int(i));
                 }
