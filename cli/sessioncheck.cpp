@@ -183,6 +183,8 @@ void CliSession::onYouHaveLastVersion()
 {
     if (run->isFinished())
         return;
+    if (const std::optional<int> latest = checker->latestFirmwareVersion())
+        run->report().versionLatest = UpdateDecision::versionText(*latest);
     run->output().notice(windowText(UnitMessages::lastVersion));
     unitEnded(ExitCode::nothingToDo);
 }

@@ -297,6 +297,7 @@ void UpdateChecker::decide(const QByteArray &body)
         return;
     }
     const std::optional<int> firmware = usableVersion(model + QLatin1String(versionSuffix), firmwareVersion);
+    latestFirmware = firmware;
     // A unit whose version could not be read stands at 0.
     const int unit = VersionIndex::parseVersion(curVersionText).value_or(0);
     if (firmware && *firmware > unit && signedIndexVouchesForImage(model)) {

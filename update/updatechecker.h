@@ -36,6 +36,10 @@ public:
     ~UpdateChecker() override;
 
     void setUnitType(UnitType type);
+    // The firmware version the index offers for the unit's model, once the
+    // index has been read; none before, or when the index's value is not
+    // one the unit can hold.
+    std::optional<int> latestFirmwareVersion() const { return latestFirmware; }
     void setCurVersion(unsigned char version);
     void setCurVersion(QString version);
     void checkUpdate();
@@ -136,6 +140,7 @@ private:
     QString curVersionText;
 
     bool problemReported = false;
+    std::optional<int> latestFirmware;
     // In a build with index keys: the last index was signed by one of them.
     // Nothing of an index that is not (the updater build's address among
     // it) is ever offered.

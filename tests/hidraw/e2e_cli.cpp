@@ -467,8 +467,7 @@ void E2eCli::check()
     QCOMPARE(object.value("unitType").toString(), QStringLiteral("ZR8"));
     QCOMPARE(object.value("halves").toArray(), QJsonArray({"/dev/hidraw0"}));
     QCOMPARE(object.value("versions").toObject().value("before").toString(), QStringLiteral("%1.%2").arg(version / 10).arg(version % 10));
-    if (exitCode == 0)
-        QCOMPARE(object.value("versions").toObject().value("latest").toString(), QStringLiteral("2.4"));
+    QCOMPARE(object.value("versions").toObject().value("latest").toString(), QStringLiteral("2.4"));
     QCOMPARE(object.value("outcome").toString(), exitCode == 0 ? QStringLiteral("done") : QStringLiteral("nothing-to-do"));
 
     // check downloads no image and keeps nothing.
