@@ -82,7 +82,7 @@ QDBusUnixFileDescriptor StandInLoginManager::Inhibit(const QString &what, const 
     if (!knownLocks(what) || !validMode) {
         calls.append({what, who, why, mode, -1});
         sendErrorReply(QDBusError::InvalidArgs,
-                       validMode ? QStringLiteral("Invalid what specification") : QStringLiteral("Invalid mode"));
+                       validMode ? QStringLiteral("Unknown lock in what") : QStringLiteral("Invalid mode"));
         return {};
     }
 
