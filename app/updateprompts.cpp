@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "ui_mainwindow.h"
+#include "unitmessages.h"
 #include "updaterversion.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ void MainWindow::onStartDownloadMainUpdate()
 
 void MainWindow::onYouHaveLastVersion()
 {
-    QMessageBox::information(this, tr("Info"), tr("Your unit has the latest software"),
+    QMessageBox::information(this, tr("Info"), tr(UnitMessages::lastVersion),
                              QMessageBox::Ok);
 }
 

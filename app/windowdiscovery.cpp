@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 #include "unitcatalogue.h"
 #include "unitlink.h"
+#include "unitmessages.h"
 #include "updatechecker.h"
 
 #include <QMessageBox>
@@ -42,7 +43,7 @@ void MainWindow::onUnitNotFound(bool accessDenied)
 {
     discoveryRunning = false;
     ui->connect_button->setEnabled(true);
-    QString text = tr("Device is not found.\nPlease connect.");
+    QString text = tr(UnitMessages::notFound);
     // A unit was there but its node could not be opened: without the udev
     // rule only root may open a hidraw node.
     if (accessDenied)

@@ -2,6 +2,7 @@
 
 #include "ui_mainwindow.h"
 #include "unitlink.h"
+#include "unitmessages.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -50,8 +51,7 @@ void MainWindow::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
     ui->progressBarTransfer->setValue(0);
     const QString text =
         outcome.incomplete
-            ? tr("Download log file is incomplete: %1 parts received, %2 announced.\n"
-                 "You can find it in program directory.")
+            ? tr(UnitMessages::logIncomplete)
                   .arg(outcome.receivedParts)
                   .arg(outcome.announcedParts)
             : tr("Download log file is complete.\nYou can find it in program directory.");

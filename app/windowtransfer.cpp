@@ -3,6 +3,7 @@
 #include "transfertimeleft.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
+#include "unitmessages.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,10 +17,6 @@
 // boxes.
 
 namespace {
-const char *const hidErrorText =
-    QT_TRANSLATE_NOOP("MainWindow", "Check the connections between PC and the unit and to try the update again.");
-const char *const imageMissingText =
-    QT_TRANSLATE_NOOP("MainWindow", "File updater is not found.\nCheck the HD free space and try again.");
 // The reason recorded for a transfer the link did not start while the log
 // download held the unit (no box is shown for it).
 const char *const unitBusyReason = "The unit was busy with its log download.";
@@ -62,7 +59,7 @@ void MainWindow::updateDevice()
         // would otherwise announce an update that was never sent. A press
         // while a transfer runs finds its file open and stops it.
         stopTransfer();
-        showTransferBox(true, tr("Error"), tr(imageMissingText));
+        showTransferBox(true, tr("Error"), tr(UnitMessages::imageMissing));
         return;
     }
 
@@ -81,12 +78,12 @@ void MainWindow::onTransferRefused(UnitLink::Refusal why)
         return;
     transferRunning = false;
     firmwareFile.close();
-    endRecord(HistoryOutcome::Failed, why == UnitLink::Refusal::NoUnit ? QString::fromLatin1(hidErrorText)
+    endRecord(HistoryOutcome::Failed, why == UnitLink::Refusal::NoUnit ? QString::fromLatin1(UnitMessages::hidError)
                                                                       : QString::fromLatin1(unitBusyReason));
     // After a lost link the handles are closed until Connect opens the unit
     // again; Update Device then sends the file from the start.
     if (why == UnitLink::Refusal::NoUnit)
-        showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
+        showTransferBox(true, tr(UnitMessages::hidErrorTitle), tr(UnitMessages::hidError));
     ui->updateDeviceButton->setEnabled(true);
 }
 
@@ -115,7 +112,7 @@ void MainWindow::stopTransfer()
     setFlashing(false);
     firmwareFile.close();
     // Only a press that finds no image halts a running transfer.
-    endRecord(HistoryOutcome::Failed, tr(imageMissingText));
+    endRecord(HistoryOutcome::Failed, tr(UnitMessages::imageMissing));
 }
 
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
@@ -170,8 +167,7 @@ void MainWindow::onUpdateFinished()
     ui->labelUpdate->setText(tr("Update: finished"));
     ui->labelUpdate->setEnabled(false);
     showTransferBox(false, tr("Info"),
-                    tr("Update installed correctly, please close program, and disconnect/power off your "
-                       "controller.\nWhen reconnected/power ON your device will have the latest software."));
+                    tr(UnitMessages::installed));
     QCoreApplication::quit();
 }
 
@@ -194,9 +190,9 @@ void MainWindow::onLinkLost()
     transferRunning = false;
     setFlashing(false);
     firmwareFile.close();
-    endRecord(HistoryOutcome::Failed, QString::fromLatin1(hidErrorText));
+    endRecord(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
     showTransferLinesIdle();
     ui->connect_button->setEnabled(true);
     ui->updateDeviceButton->setEnabled(true);
-    showTransferBox(true, tr("Error HID device"), tr(hidErrorText));
+    showTransferBox(true, tr(UnitMessages::hidErrorTitle), tr(UnitMessages::hidError));
 }

@@ -4,6 +4,7 @@
 #include "ticksource.h"
 #include "transferreports.h"
 #include "unitbusy.h"
+#include "unitmessages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ TransferWorker::~TransferWorker()
 
 QString TransferWorker::fileProblemText()
 {
-    return text("File updater is not found.\nCheck the HD free space and try again.");
+    return text(UnitMessages::imageMissing);
 }
 
 void TransferWorker::prepare(const Unit &connected, const QByteArray &bytes)
