@@ -5,6 +5,7 @@
 // usage as a user meets them; every command; udev's device monitor of the
 // core, which --wait listens to, hearing a unit plugged in after the start.
 
+#include "buildserver.h"
 #include "childprocess.h"
 #include "historyformat.h"
 #include "testhttpserver.h"
@@ -199,69 +200,6 @@ void E2eCli::waitHearsPluggedUnit()
 namespace {
 const QByteArray indexPath = "/wp-content/uploads/versions.txt";
 const QByteArray changeLog = "Version 2.4\n- Faster jog wheel response\n";
-
-// The build's update server, when a test can stand in for it (plain HTTP on
-// a loopback address); why not otherwise.
-struct BuildServer {
-    QByteArray base = QUILMO_UPDATE_SERVER;
-    QHostAddress address;
-    quint16 port = 0;
-    QString whyNot;
-    BuildServer()
-    {
-        const QUrl url(QString::fromUtf8(base), QUrl::StrictMode);
-        address = url.host() == QLatin1String("localhost") ? QHostAddress(QHostAddress::LocalHost)
-                                                            : QHostAddress(url.host());
-        port = quint16(url.port(80));
-        if (!url.isValid() || url.scheme() != QLatin1String("http") || !address.isLoopback())
-            whyNot = QStringLiteral("the build's update server %1 is not plain HTTP on a loopback address")
-                         .arg(QString::fromUtf8(base));
-    }
-};
-
-const BuildServer &buildServer()
-{
-    static const BuildServer server;
-    return server;
-}
-
-#define SKIP_UNLESS_BUILD_SERVER_SERVABLE()                                                                            \
-    do {                                                                                                               \
-        if (!buildServer().whyNot.isEmpty())                                                                           \
-            QSKIP(qPrintable(buildServer().whyNot));                                                                   \
-    } while (false)
-
-// A run before may still be letting go of the port, and a second suite on
-// the machine may be using it.
-bool listenAtBuildServer(TestHttpServer &server)
-{
-    for (int attempt = 0; attempt < 900; ++attempt) {
-        if (server.listen(buildServer().address, buildServer().port))
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
-}
-
-QByteArray sampleImage(int size, int seed)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 31 + seed * 7 + (i >> 8)) & 0xFF);
-    return image;
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // The index of a ZR8 at 2.4 (with the image's digest) and its files.
 void serveZr8Update(TestHttpServer &server, const QByteArray &image, int chunkDelayMs = 0)

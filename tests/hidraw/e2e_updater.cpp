@@ -4,6 +4,7 @@
 // build was configured with (when that is a loopback address), and every box
 // checked by the text it shows.
 
+#include "buildserver.h"
 #include "minisignsigner.h"
 #include "testhttpserver.h"
 #include "updaterrun.h"
@@ -17,85 +18,9 @@
 #include <QTest>
 #include <QUrl>
 
-#ifndef QUILMO_UPDATE_SERVER
-#error "QUILMO_UPDATE_SERVER must be the build's update server"
-#endif
-
 namespace {
 const QByteArray indexPath = "/wp-content/uploads/versions.txt";
 const QString changeLog = QStringLiteral("Version 2.4\n- Faster jog wheel response\n- Fixed crossfader curve\n");
-
-// The update server the shipped program was built to ask. A test can stand in
-// for it only where it can listen: plain HTTP on a loopback address.
-struct BuildServer {
-    QByteArray base; // as configured, e.g. "http://127.0.0.1:8765"
-    QHostAddress address;
-    quint16 port = 0;
-    QString whyNot; // empty when a test can serve it
-
-    BuildServer()
-        : base(QUILMO_UPDATE_SERVER)
-    {
-        const QUrl url(QString::fromUtf8(base), QUrl::StrictMode);
-        const QString host = url.host();
-        address = host == QLatin1String("localhost") ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(host);
-        port = quint16(url.port(80));
-        if (!url.isValid() || url.scheme() != QLatin1String("http"))
-            whyNot = QStringLiteral("the build's update server %1 is not a plain HTTP address");
-        else if (!address.isLoopback())
-            whyNot = QStringLiteral("the build's update server %1 is not on a loopback address, so no test can stand "
-                                    "in for it (configure QUILMO_UPDATE_SERVER=http://127.0.0.1:<port> to run "
-                                    "these tests)");
-        if (!whyNot.isEmpty())
-            whyNot = whyNot.arg(QString::fromUtf8(base));
-    }
-};
-
-const BuildServer &buildServer()
-{
-    static const BuildServer server;
-    return server;
-}
-
-// The tests that answer the updater's requests; the others run in any build.
-#define SKIP_UNLESS_BUILD_SERVER_SERVABLE()                                                                            \
-    do {                                                                                                               \
-        if (!buildServer().whyNot.isEmpty())                                                                           \
-            QSKIP(qPrintable(buildServer().whyNot));                                                                   \
-    } while (false)
-
-QByteArray sampleImage(int size, int seed)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 31 + seed * 7 + (i >> 8)) & 0xFF);
-    return image;
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// The port is the build's server's: a run just before may still be letting
-// go of it, and a second suite on the machine may be using it for a run of
-// its own (which takes well under a minute).
-bool listenAtBuildServer(TestHttpServer &server)
-{
-    for (int attempt = 0; attempt < 900; ++attempt) {
-        if (server.listen(buildServer().address, buildServer().port))
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
-}
-
-bool writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // The lines of the update history, one JSON object each.
 QList<QJsonObject> historyLines(const UpdaterRun &run)

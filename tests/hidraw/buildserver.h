@@ -1,0 +1,43 @@
+#ifndef BUILDSERVER_H
+#define BUILDSERVER_H
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+#include <QTest>
+
+class TestHttpServer;
+
+// The update server the shipped programs were built to ask
+// (QUILMO_UPDATE_SERVER). A test can stand in for it only where it can
+// listen: plain HTTP on a loopback address.
+struct BuildServer {
+    QByteArray base; // as configured, e.g. "http://127.0.0.1:8765"
+    QHostAddress address;
+    quint16 port = 0;
+    QString whyNot; // empty when a test can serve it
+
+    BuildServer();
+};
+
+const BuildServer &buildServer();
+
+// The port is the build's server's: a run just before may still be letting
+// go of it, and a second suite on the machine may be using it for a run of
+// its own (which takes well under a minute).
+bool listenAtBuildServer(TestHttpServer &server);
+
+// The tests that answer the programs' requests; the others run in any build.
+#define SKIP_UNLESS_BUILD_SERVER_SERVABLE()                                                                            \
+    do {                                                                                                               \
+        if (!buildServer().whyNot.isEmpty())                                                                           \
+            QSKIP(qPrintable(buildServer().whyNot));                                                                   \
+    } while (false)
+
+// Files of the tests: an image of the given size whose bytes depend on seed,
+// a file's bytes ("<missing>" when it cannot be read), a file written whole.
+QByteArray sampleImage(int size, int seed);
+QByteArray readFile(const QString &name);
+bool writeFile(const QString &name, const QByteArray &data);
+
+#endif // BUILDSERVER_H
