@@ -200,7 +200,7 @@ void TransferWorker::onLimitTimer()
     if (!running || stopRequested)
         return;
     if (limitPassed()) {
-        endWithLostLink();
+        endWithLostLink("The unit said nothing the transfer knows within its time limit");
         return;
     }
     armLimitTimer();
@@ -208,12 +208,15 @@ void TransferWorker::onLimitTimer()
 
 void TransferWorker::endWithError(const QString &message)
 {
+    qErrnoWarning("The transfer ended: %s", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     stopTicks();
     emit transferFailed(message);
 }
 
-void TransferWorker::endWithLostLink()
+void TransferWorker::endWithLostLink(const char *why)
 {
+    // errno is hidapi's for a failed call; a time limit leaves none.
+    qErrnoWarning("The link to the unit was lost: %s", why);
     stopTicks();
     emit linkLost();
 }
@@ -258,7 +261,7 @@ void TransferWorker::startTransfer()
     using namespace TransferReports;
 
     if (readyClock.elapsed() >= readyLimitMs) {
-        endWithLostLink();
+        endWithLostLink("The unit did not get ready for the transfer in time");
         return;
     }
 
@@ -268,7 +271,7 @@ void TransferWorker::startTransfer()
         unsigned char input[HidReport::inputSize] = {};
         const int got = hid_read_timeout(handle(half), input, HidReport::inputSize, readyPollTimeoutMs);
         if (got < 0) {
-            endWithLostLink();
+            endWithLostLink("Reading the unit's status failed");
             return;
         }
         if (got == 0)
@@ -318,7 +321,7 @@ void TransferWorker::transferRequest(int, unsigned char *report)
 
     for (int half = 0; half < halves(); ++half) {
         if (hid_write(handle(half), report, HidReport::outputSize) == -1) {
-            endWithLostLink();
+            endWithLostLink("Writing the transfer request to the unit failed");
             return;
         }
     }
@@ -360,7 +363,7 @@ void TransferWorker::transfer(unsigned char *report, int)
         if (written == -1 && halves() == 1)
             written = hid_write(handle(half), report, HidReport::outputSize);
         if (written == -1) {
-            endWithLostLink();
+            endWithLostLink("Writing a packet to the unit failed");
             return;
         }
     }
@@ -394,7 +397,7 @@ void TransferWorker::waitingApplyingUpdate(int, unsigned char *report)
             continue;
         const int got = hid_read_timeout(handle(half), report, HidReport::inputSize, installReadTimeoutMs);
         if (got < 0) {
-            endWithLostLink();
+            endWithLostLink("Reading the unit's status while it installs failed");
             return;
         }
         if (got == 0)
@@ -434,7 +437,7 @@ void TransferWorker::waitingApplyingUpdate(int, unsigned char *report)
             continue;
         allFinished = false;
         if (lastKnownStatus[half].elapsed() >= installSilenceLimitMs) {
-            endWithLostLink();
+            endWithLostLink("The unit went silent while installing");
             return;
         }
     }

@@ -131,7 +131,8 @@ private:
     void onLimitTimer();
     bool limitPassed();
     void endWithError(const QString &text);
-    void endWithLostLink();
+    // why: what failed, for the diagnostic.
+    void endWithLostLink(const char *why);
     void resetState();
     // The packet's bytes from the image, in order; false when the image
     // does not give them.
