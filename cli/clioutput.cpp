@@ -1,6 +1,7 @@
 #include "clioutput.h"
 
 #include "commandreport.h"
+#include "runreport.h"
 
 #include <QIODevice>
 
@@ -36,6 +37,8 @@ QString CliOutput::failure(const QString &title, const QString &text)
 void CliOutput::warning(const QString &line)
 {
     write(err, line + QLatin1Char('\n'));
+    // Why nothing was done belongs in the run's report as well.
+    RunReport::note("notice", line);
 }
 
 void CliOutput::notice(const QString &line)

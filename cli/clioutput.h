@@ -28,7 +28,8 @@ public:
 
     // Writes the failure line and returns it (for the JSON object).
     QString failure(const QString &title, const QString &text);
-    // A line that must be seen whatever the mode (why nothing was done).
+    // A line that must be seen whatever the mode (why nothing was done);
+    // the run's report has it too.
     void warning(const QString &line);
     void notice(const QString &line);
     void progress(const QString &text);

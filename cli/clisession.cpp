@@ -169,14 +169,15 @@ void CliSession::onUnitNotFound(bool accessDenied)
         waitAnnounced = true;
         return;
     }
-    failUnit(windowText("Error"), text, ExitCode::noUnit);
+    failUnit(windowText("Error"), text, accessDenied ? FailureReason::AccessDenied : FailureReason::NoUnit,
+             ExitCode::noUnit);
 }
 
 void CliSession::onWaitLimit()
 {
     if (state != State::WaitingForUnit)
         return;
-    failUnit(windowText("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
+    failUnit(windowText("Error"), windowText(UnitMessages::notFound), FailureReason::NoUnit, ExitCode::noUnit);
 }
 
 void CliSession::onUnitsListed(const QList<ListedUnit> &units)
@@ -189,7 +190,7 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
             waitAnnounced = true;
             return;
         }
-        failUnit(windowText("Error"), windowText(UnitMessages::notFound), ExitCode::noUnit);
+        failUnit(windowText("Error"), windowText(UnitMessages::notFound), FailureReason::NoUnit, ExitCode::noUnit);
         return;
     }
     state = State::Busy;
@@ -245,6 +246,7 @@ void CliSession::onUnitFound(const FoundUnit &found)
     ++unitNumber;
     CommandReport &report = run->report();
     report.unitType = unitName();
+    report.serial = unit.serialNumber;
     report.halves = unit.paths;
     report.versionBefore = versionOrUnknown(unit.version);
 
@@ -272,11 +274,11 @@ void CliSession::onUnitFound(const FoundUnit &found)
     }
 }
 
-void CliSession::failUnit(const QString &title, const QString &text, int exitCode)
+void CliSession::failUnit(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode)
 {
     if (run->isFinished())
         return;
-    run->report().failure = run->output().failure(title, text);
+    run->recordFailure(title, text, reason);
     unitEnded(exitCode);
 }
 

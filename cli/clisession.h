@@ -1,6 +1,7 @@
 #ifndef CLISESSION_H
 #define CLISESSION_H
 
+#include "failurereason.h"
 #include "foundunit.h"
 #include "historyrecord.h"
 #include "listedunit.h"
@@ -62,7 +63,7 @@ private:
     void onWaitLimit();
     // This unit's end: the run's, or with --repeat the next unit's wait.
     void unitEnded(int exitCode);
-    void failUnit(const QString &title, const QString &text, int exitCode);
+    void failUnit(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode);
 
     // What Connect does first and the online check (sessioncheck.cpp).
     void connectChecker();

@@ -1,6 +1,7 @@
 #include "commandreport.h"
 
 #include "exitcode.h"
+#include "runreport.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -54,11 +55,23 @@ QJsonObject CommandReport::toJson() const
     QJsonObject object;
     object.insert(QStringLiteral("command"), command);
     object.insert(QStringLiteral("unitType"), textOrNull(unitType));
+    object.insert(QStringLiteral("serial"), textOrNull(serial));
     object.insert(QStringLiteral("halves"), QJsonArray::fromStringList(halves));
     object.insert(QStringLiteral("versions"), versions);
     object.insert(QStringLiteral("outcome"), outcomeName(exitCode));
     object.insert(QStringLiteral("failure"), textOrNull(failure));
+    object.insert(QStringLiteral("reason"), textOrNull(FailureReason::code(reason)));
+    object.insert(QStringLiteral("report"), textOrNull(RunReport::activePath()));
     object.insert(QStringLiteral("exitCode"), exitCode);
+    // A command's own fields are there whatever it found, empty or null.
+    if (command == QLatin1String("list"))
+        object.insert(QStringLiteral("units"), QJsonArray());
+    else if (command == QLatin1String("history"))
+        object.insert(QStringLiteral("records"), QJsonArray());
+    else if (command == QLatin1String("check") || command == QLatin1String("update"))
+        object.insert(QStringLiteral("updater"), QJsonValue(QJsonValue::Null));
+    else if (command == QLatin1String("log"))
+        object.insert(QStringLiteral("logFile"), QJsonValue(QJsonValue::Null));
     for (auto field = extra.begin(); field != extra.end(); ++field)
         object.insert(field.key(), field.value());
     return object;
@@ -74,6 +87,8 @@ QString CommandReport::summaryLine(int number, int count) const
     QString line = count > 0 ? QCoreApplication::translate("quilmo-cli", "Unit %1 of %2:").arg(number).arg(count)
                              : QCoreApplication::translate("quilmo-cli", "Unit %1:").arg(number);
     line += QLatin1Char(' ') + (unitType.isEmpty() ? QCoreApplication::translate("quilmo-cli", "no unit") : unitType);
+    if (!serial.isEmpty())
+        line += QLatin1Char(' ') + serial;
     if (!halves.isEmpty())
         line += QStringLiteral(" (%1)").arg(halves.join(QStringLiteral(", ")));
     if (!versionBefore.isEmpty())

@@ -1,15 +1,18 @@
 #ifndef COMMANDREPORT_H
 #define COMMANDREPORT_H
 
+#include "failurereason.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 // What one command did, for --json: one object on stdout per command. The
-// fields (README, "Command line"):
+// fields are README's ("Command line") and docs/quilmo-cli.schema.json's:
 //   command   "list", "check", "update", "flash", "log", "history"
 //   unitType  the unit's type name ("ZR8"), null when no unit was found
+//   serial    the unit's USB serial number, null when none or no unit
 //   halves    the path of each half that was opened, [] when none
 //   versions  {"before", "latest", "target"}: the unit's firmware before the
 //             command, the update server's latest for its model, the version
@@ -17,22 +20,30 @@
 //   outcome   "done", "failed", "nothing-to-do", "no-unit" or "stopped", from
 //             the exit code
 //   failure   the failure line as stderr has it, null when none
+//   reason    the failure's code (FailureReason), null when none
+//   report    the run's report file, null when none is written
 //   exitCode  the process's exit code
-//   units     list only: each unit found, {"unitType", "halves", "serial",
-//             "version", "opened", "accessDenied"}
-//   records   history only: each record, newest first (HistoryFormat's
-//             begin fields with "outcome", "reason", "ended", "check",
-//             "reportedVersion", "checked")
+// and the fields of a command of its own, present in its every object:
+//   units     list: each unit found, {"unitType", "halves", "serial",
+//             "version", "opened", "accessDenied"}, [] when none
+//   records   history: each record, newest first (HistoryFormat's begin
+//             fields with "outcome", "reason", "ended", "check",
+//             "reportedVersion", "checked"), [] when none
+//   updater   check and update: {"version", "address"} of a newer updater
+//             build, null when none
+//   logFile   log: the file the log was written to, null when none was
 class CommandReport
 {
 public:
     QString command;
     QString unitType;
+    QString serial;
     QStringList halves;
     QString versionBefore;
     QString versionLatest;
     QString versionTarget;
     QString failure;
+    FailureReason::Kind reason = FailureReason::None;
     int exitCode = 0;
     // Further fields of a command of its own ("units", "records").
     QJsonObject extra;
@@ -43,7 +54,8 @@ public:
     QByteArray toJsonLine() const;
     // The one line that update --repeat prints for each unit, number of
     // count (count 0: until stopped), e.g.
-    // "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done".
+    // "Unit 2 of 3: ZR8 QLM1000 (/dev/hidraw0) 2.3 -> 2.4: done" (the serial
+    // number after the type, when the unit has one).
     QString summaryLine(int number, int count) const;
 };
 

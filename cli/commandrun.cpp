@@ -2,8 +2,11 @@
 
 #include "clioutput.h"
 #include "exitcode.h"
+#include "runreport.h"
 #include "stopsignalguard.h"
 #include "terminalquestion.h"
+
+#include <QCoreApplication>
 
 CommandRun::CommandRun(const CommandLine::Request &request, CliOutput *output, Input input, QObject *parent)
     : QObject(parent)
@@ -83,11 +86,41 @@ bool CommandRun::transferEnded()
     return guard->stopAskedWhileFlashing();
 }
 
-void CommandRun::fail(const QString &title, const QString &text, int exitCode)
+bool CommandRun::writesReport(const CommandLine::Request &request)
+{
+    if (request.help || request.version)
+        return false;
+    switch (request.command) {
+    case CommandLine::Command::List:
+    case CommandLine::Command::Check:
+    case CommandLine::Command::Update:
+    case CommandLine::Command::Flash:
+    case CommandLine::Command::Log:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CommandRun::recordFailure(const QString &title, const QString &text, FailureReason::Kind reason)
 {
     if (finished_)
         return;
-    report_.failure = output_->failure(title, text);
+    RunReport::note("failure", FailureReason::code(reason) + QStringLiteral(": ") + CliOutput::failureLine(title, text));
+    // The window's last line of an error box, in its words.
+    QString shown = text;
+    const QString where = RunReport::activePath();
+    if (!where.isEmpty())
+        shown += QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "A report of this run is in %1.").arg(where);
+    report_.failure = output_->failure(title, shown);
+    report_.reason = reason;
+}
+
+void CommandRun::fail(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode)
+{
+    if (finished_)
+        return;
+    recordFailure(title, text, reason);
     finish(exitCode);
 }
 

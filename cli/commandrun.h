@@ -23,6 +23,9 @@ class TerminalQuestion;
 //   From transferRequested() until transferEnded(): the line "A firmware
 //   update is in progress; it will finish first." and the transfer goes on;
 //   transferEnded() then says that the run is to end with the transfer.
+// - A failure is one line on stderr as the window's box has it, ending, as
+//   the box does, with where the run's report is; the report has it too
+//   (with its reason code), and so has the JSON object.
 // - finish() ends the run once; later calls are ignored.
 class CommandRun : public QObject
 {
@@ -54,9 +57,17 @@ public:
     // further unit.
     bool transferEnded();
 
-    // A failure as the window's box would show it: the line on stderr and
-    // in the JSON object, and the end of the run.
-    void fail(const QString &title, const QString &text, int exitCode);
+    // Whether a run of the command writes a report: one that talks to a
+    // unit or to the update server does; help, --version and history do
+    // not.
+    static bool writesReport(const CommandLine::Request &request);
+
+    // A failure as the window's box would show it: the line on stderr, in
+    // the run's report and in the JSON object, with its reason. The run
+    // goes on (with --repeat, to the next unit); fail() ends it.
+    void recordFailure(const QString &title, const QString &text, FailureReason::Kind reason);
+    // A failure and the end of the run.
+    void fail(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode);
     void finish(int exitCode);
     bool isFinished() const { return finished_; }
 

@@ -11,6 +11,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QNetworkProxyFactory>
 
@@ -18,8 +19,12 @@
 
 int main(int argc, char *argv[])
 {
-    // A report of its own, beside the window's ("quilmo-cli-<start>.txt").
-    const RunReport report(QStringLiteral("quilmo-cli"));
+    // A report of its own, beside the window's ("quilmo-cli-<start>.txt"),
+    // made only for a command that talks to a unit or to the update server:
+    // --help, --version, history and bad usage leave none, and so remove
+    // none of the reports kept.
+    RunReport report(QStringLiteral("quilmo-cli"), RunReport::defaultFolder(), QDateTime::currentDateTime(),
+                     RunReport::File::OnKeep);
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     QCoreApplication app(argc, argv);
     // The questions, notices and the core's failure texts in the user's
@@ -50,6 +55,10 @@ int main(int argc, char *argv[])
         out.write(CommandLine::versionText().toUtf8());
         return ExitCode::done;
     }
+
+    if (CommandRun::writesReport(request) && report.keep())
+        RunReport::note("command", CommandLine::versionText().trimmed() + QStringLiteral(": ")
+                                       + app.arguments().mid(1).join(QLatin1Char(' ')));
 
     CliOutput output({request.json, request.quiet}, &out, &err);
     CommandRun run(request, &output, {STDIN_FILENO, ::isatty(STDIN_FILENO) == 1, &err});

@@ -176,7 +176,7 @@ void CliSession::onUpdaterBuild(const QUrl &address)
                  "quilmo-cli", "A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
                  .arg(updaterBuildVersion)
                  .arg(where),
-             ExitCode::failure);
+             FailureReason::UpdaterFirst, ExitCode::failure);
 }
 
 void CliSession::onYouHaveLastVersion()
@@ -191,6 +191,7 @@ void CliSession::onYouHaveLastVersion()
 
 void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
 {
+    const FailureReason::Kind reason = FailureReason::ofCheckerProblem(msg, msg2);
     // Each line as the window's box has it, translated; an empty second
     // line still counts.
     const auto translatedLines = [](const QString &text) {
@@ -203,7 +204,7 @@ void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
     if (!msg2.isNull())
         msg += QLatin1Char('\n') + translatedLines(msg2);
     endProgress();
-    failUnit(windowText("Error"), msg, ExitCode::failure);
+    failUnit(windowText("Error"), msg, reason, ExitCode::failure);
 }
 
 void CliSession::onDownloadProgress(int percent)

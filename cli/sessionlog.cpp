@@ -125,7 +125,7 @@ bool CliSession::prepareLogFile()
                                                                    : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file.open(mode)) {
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log file %1 cannot be written.").arg(logFile),
-                  ExitCode::failure);
+                  FailureReason::LogNotWritten, ExitCode::failure);
         return false;
     }
     file.close();
@@ -138,7 +138,7 @@ void CliSession::startLog()
     if (unit.halves == 2) {
         // The unit link reads the log of a single unit only.
         failUnit(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log of a dual unit cannot be read."),
-                 ExitCode::failure);
+                 FailureReason::LogDualUnit, ExitCode::failure);
         return;
     }
     QMetaObject::invokeMethod(link, &UnitLink::startLogDownload, Qt::QueuedConnection);
@@ -154,11 +154,12 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
     if (run->isFinished())
         return;
     endProgress();
+    run->report().extra.insert(QStringLiteral("logFile"), QFileInfo(logFile).absoluteFilePath());
     if (outcome.incomplete) {
         const QString text = windowText(UnitMessages::logIncomplete)
                                  .arg(outcome.receivedParts)
                                  .arg(outcome.announcedParts);
-        failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, ExitCode::failure);
+        failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, FailureReason::LogIncomplete, ExitCode::failure);
         return;
     }
     run->output().notice(QCoreApplication::translate("quilmo-cli", "Download log file is complete: %1").arg(logFile));

@@ -43,7 +43,7 @@ bool CliSession::checkFlashFile()
     QFile image(file);
     if (!image.open(QIODevice::ReadOnly) || image.size() == 0) {
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "%1 cannot be read, or is empty.").arg(file),
-                  ExitCode::failure);
+                  FailureReason::FileUnreadable, ExitCode::failure);
         return false;
     }
     const QByteArray &wanted = run->request().sha256;
@@ -56,7 +56,7 @@ bool CliSession::checkFlashFile()
         run->fail(windowText("Error"),
                   QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
                       .arg(file, QString::fromLatin1(digest.toHex()), QString::fromLatin1(wanted.toHex())),
-                  ExitCode::failure);
+                  FailureReason::DigestMismatch, ExitCode::failure);
         return false;
     }
     return true;
@@ -78,7 +78,7 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
     QFile source(file);
     const QByteArray image = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
     if (image.isEmpty()) {
-        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), ExitCode::failure);
+        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), FailureReason::ImageMissing, ExitCode::failure);
         return;
     }
     const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
@@ -88,7 +88,7 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
         failUnit(windowText("Error"),
                  QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
                      .arg(file, QString::fromLatin1(sha256.toHex()), QString::fromLatin1(wanted.toHex())),
-                 ExitCode::failure);
+                 FailureReason::DigestMismatch, ExitCode::failure);
         return;
     }
 
@@ -150,7 +150,7 @@ void CliSession::onTransferFailed(const QString &text)
     if (!transferRunning)
         return;
     endTransfer(HistoryOutcome::Failed, text);
-    failUnit(windowText("Error"), text, ExitCode::failure);
+    failUnit(windowText("Error"), text, FailureReason::ofTransferFailure(text), ExitCode::failure);
 }
 
 void CliSession::onLinkLost()
@@ -159,7 +159,8 @@ void CliSession::onLinkLost()
         return;
     // The history keeps the text as the window records it, untranslated.
     endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
-    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), ExitCode::failure);
+    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), FailureReason::LostLink,
+             ExitCode::failure);
 }
 
 void CliSession::onTransferRefused()
@@ -168,7 +169,8 @@ void CliSession::onTransferRefused()
         return;
     // The history keeps the text as the window records it, untranslated.
     endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
-    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), ExitCode::failure);
+    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), FailureReason::LostLink,
+             ExitCode::failure);
 }
 
 void CliSession::endTransfer(HistoryOutcome outcome, const QString &reason)

@@ -4,6 +4,7 @@
 #include "clioutput.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "runreport.h"
 #include "stopsignalguard.h"
 #include "terminalquestion.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -63,6 +65,7 @@ private slots:
     void stopBeforeTheTransfer();
     void stopDuringTheTransfer();
     void stopAfterTheTransfer();
+    void failEndsOnce_data();
     void failEndsOnce();
 };
 
@@ -198,20 +201,55 @@ void TestCliCommandRun::stopAfterTheTransfer()
     QCOMPARE(finished.first().first().toInt(), ExitCode::stopped);
 }
 
+void TestCliCommandRun::failEndsOnce_data()
+{
+    QTest::addColumn<bool>("withReport");
+    QTest::newRow("no report written") << false;
+    QTest::newRow("a report written") << true;
+}
+
+// One end, one object; the failure line names the run's report, as the
+// window's box does, and the report has the line with its reason code.
 void TestCliCommandRun::failEndsOnce()
 {
+    QFETCH(bool, withReport);
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    std::unique_ptr<RunReport> report;
+    if (withReport) {
+        report = std::make_unique<RunReport>(QStringLiteral("quilmo-cli"), state.path(), QDateTime::currentDateTime(),
+                                             RunReport::File::OnKeep);
+        QVERIFY(report->keep());
+    }
+    const QString where = withReport ? QStringLiteral(" A report of this run is in %1.").arg(report->path()) : QString();
+
     Rig rig({"flash", "fw.sb", "--json"}, false);
     QSignalSpy finished(rig.run.get(), &CommandRun::finished);
-    rig.run->fail(QStringLiteral("Error"), QStringLiteral("Device is not found.\nPlease connect."), ExitCode::noUnit);
-    rig.run->fail(QStringLiteral("Error"), QStringLiteral("Something after."), ExitCode::failure);
+    rig.run->fail(QStringLiteral("Error"), QStringLiteral("Device is not found.\nPlease connect."),
+                  FailureReason::NoUnit, ExitCode::noUnit);
+    rig.run->fail(QStringLiteral("Error"), QStringLiteral("Something after."), FailureReason::LostLink,
+                  ExitCode::failure);
     rig.run->finish(ExitCode::done);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), ExitCode::noUnit);
-    QCOMPARE(rig.err.data(), QByteArray("Error: Device is not found. Please connect.\n"));
+    const QString line = QStringLiteral("Error: Device is not found. Please connect.") + where;
+    QCOMPARE(QString::fromUtf8(rig.err.data()), line + QLatin1Char('\n'));
     QCOMPARE(rig.out.data().count('\n'), 1); // one object
-    QCOMPARE(rig.json().value("failure").toString(), QStringLiteral("Error: Device is not found. Please connect."));
-    QCOMPARE(rig.json().value("command").toString(), QStringLiteral("flash"));
-    QCOMPARE(rig.json().value("outcome").toString(), QStringLiteral("no-unit"));
+    const QJsonObject object = rig.json();
+    QCOMPARE(object.value("failure").toString(), line);
+    QCOMPARE(object.value("reason").toString(), QStringLiteral("no-unit"));
+    QCOMPARE(object.value("command").toString(), QStringLiteral("flash"));
+    QCOMPARE(object.value("outcome").toString(), QStringLiteral("no-unit"));
+    if (!withReport) {
+        QVERIFY(object.value("report").isNull());
+        return;
+    }
+    QCOMPARE(object.value("report").toString(), report->path());
+    QFile file(report->path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.endsWith(" failure: no-unit: Error: Device is not found. Please connect.\n"), written.constData());
+    QCOMPARE(written.count('\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliCommandRun)

@@ -21,6 +21,10 @@ QMutex reportLock;
 int reportFd = -1;
 QString reportPath;
 QtMessageHandler previousHandler = nullptr;
+bool handlerInstalled = false;
+// A report created File::OnKeep and not kept yet: its lines wait here.
+bool holding = false;
+QByteArray pending;
 
 const char *typeName(QtMsgType type)
 {
@@ -68,6 +72,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         const QMutexLocker locker(&reportLock);
         if (reportFd >= 0)
             writeAll(reportFd, RunReport::lines(QDateTime::currentDateTime(), type, message));
+        else if (holding)
+            pending += RunReport::lines(QDateTime::currentDateTime(), type, message);
         next = previousHandler;
     }
     // Standard error as before (a fatal message ends the program there).
@@ -107,33 +113,59 @@ QStringList RunReport::outdated(const QStringList &names, const QString &program
 
 QByteArray RunReport::lines(const QDateTime &at, QtMsgType type, const QString &message)
 {
+    return lines(at, typeName(type), message);
+}
+
+QByteArray RunReport::lines(const QDateTime &at, const char *label, const QString &message)
+{
     const QByteArray stamp = at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODateWithMs).toUtf8() + ' '
-                             + typeName(type) + ": ";
+                             + label + ": ";
     QByteArray out;
     for (const QString &line : message.split(QLatin1Char('\n')))
         out += stamp + line.toUtf8() + '\n';
     return out;
 }
 
-RunReport::RunReport(const QString &program, const QString &folder, const QDateTime &start)
+RunReport::RunReport(const QString &program, const QString &folder, const QDateTime &start, File file)
+    : program_(program)
+    , folder_(folder)
+    , start_(start)
 {
     {
         const QMutexLocker locker(&reportLock);
-        if (reportFd >= 0)
+        if (handlerInstalled)
             return; // one report a run
+        if (file == File::OnKeep) {
+            holding = true;
+            previousHandler = qInstallMessageHandler(handleMessage);
+            handlerInstalled = installed_ = true;
+            return;
+        }
     }
-    QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral("."))) {
-        qErrnoWarning("RunReport: cannot make the folder %s", qPrintable(folder));
+    const int fd = openFile();
+    if (fd < 0)
         return;
+    const QMutexLocker locker(&reportLock);
+    reportFd = fd;
+    reportPath = path_;
+    previousHandler = qInstallMessageHandler(handleMessage);
+    handlerInstalled = installed_ = true;
+}
+
+int RunReport::openFile()
+{
+    QDir dir(folder_);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        qErrnoWarning("RunReport: cannot make the folder %s", qPrintable(folder_));
+        return -1;
     }
     // Another run starting at the same time may have removed one already.
-    for (const QString &old : outdated(dir.entryList(QDir::Files), program))
+    for (const QString &old : outdated(dir.entryList(QDir::Files), program_))
         if (::unlink(QFile::encodeName(dir.filePath(old)).constData()) != 0 && errno != ENOENT)
             qErrnoWarning("RunReport: cannot remove the old report %s", qPrintable(dir.filePath(old)));
 
     // A second run in the same second gets a name of its own.
-    const QString base = fileName(program, start).chopped(4);
+    const QString base = fileName(program_, start_).chopped(4);
     int fd = -1;
     QString path;
     for (int run = 1; fd < 0 && run <= 100; ++run) {
@@ -144,16 +176,32 @@ RunReport::RunReport(const QString &program, const QString &folder, const QDateT
     }
     if (fd < 0) {
         qErrnoWarning("RunReport: cannot write the report %s", qPrintable(path));
-        return;
+        return -1;
     }
     path_ = path;
+    return fd;
+}
+
+bool RunReport::keep()
+{
+    if (!installed_)
+        return false;
     {
         const QMutexLocker locker(&reportLock);
-        reportFd = fd;
-        reportPath = path;
-        previousHandler = qInstallMessageHandler(handleMessage);
+        if (!holding)
+            return reportFd >= 0;
     }
-    installed_ = true;
+    // Without a file the lines that waited go; standard error has them.
+    const int fd = openFile();
+    const QMutexLocker locker(&reportLock);
+    holding = false;
+    if (fd >= 0) {
+        reportFd = fd;
+        reportPath = path_;
+        writeAll(fd, pending);
+    }
+    pending = QByteArray();
+    return fd >= 0;
 }
 
 RunReport::~RunReport()
@@ -162,9 +210,22 @@ RunReport::~RunReport()
         return;
     const QMutexLocker locker(&reportLock);
     qInstallMessageHandler(previousHandler);
-    ::close(reportFd);
+    if (reportFd >= 0)
+        ::close(reportFd);
     reportFd = -1;
     reportPath.clear();
+    handlerInstalled = false;
+    holding = false;
+    pending = QByteArray();
+}
+
+void RunReport::note(const char *label, const QString &text)
+{
+    const QMutexLocker locker(&reportLock);
+    if (reportFd >= 0)
+        writeAll(reportFd, lines(QDateTime::currentDateTime(), label, text));
+    else if (holding)
+        pending += lines(QDateTime::currentDateTime(), label, text);
 }
 
 QString RunReport::activePath()

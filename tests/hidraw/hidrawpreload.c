@@ -10,8 +10,10 @@
  *
  * The node table is the file "quilmo-hidraw/nodes" in $UMOCKDEV_DIR, one line
  * per node: "<device path> <major> <minor> <vendor hex> <product hex>
- * <report descriptor hex> <microseconds a write takes>". The events go to the FIFO "quilmo-hidraw/events"
- * there, one line each: "open <device path>" or "close <device path>".
+ * <report descriptor hex> <microseconds a write takes> <1: may not be opened>". The events go to the
+ * FIFO "quilmo-hidraw/events" there, one line each: "open <device path>" or "close <device path>". A node
+ * that may not be opened fails open() with EACCES, as a node without the udev rule does for a user
+ * (root included here).
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -41,6 +43,7 @@ struct node {
     unsigned char descriptor[MAX_DESCRIPTOR];
     unsigned descriptor_size;
     unsigned write_us;
+    unsigned denied;
 };
 
 static struct node nodes[MAX_NODES];
@@ -77,8 +80,9 @@ static void load_nodes(void)
         struct node *n = &nodes[node_count];
         char hex[2 * MAX_DESCRIPTOR + 1];
         n->write_us = 0;
-        if (sscanf(line, "%63s %u %u %x %x %8192s %u", n->path, &n->major, &n->minor, &n->vendor, &n->product, hex,
-                   &n->write_us)
+        n->denied = 0;
+        if (sscanf(line, "%63s %u %u %x %x %8192s %u %u", n->path, &n->major, &n->minor, &n->vendor, &n->product, hex,
+                   &n->write_us, &n->denied)
             < 6)
             continue;
         size_t length = strlen(hex) / 2;
@@ -138,6 +142,19 @@ static int is_node_path(const char *path)
     return path && strncmp(path, "/dev/hidraw", 11) == 0;
 }
 
+static int is_denied(const char *path)
+{
+    if (!is_node_path(path))
+        return 0;
+    pthread_once(&loaded, load_nodes);
+    for (int i = 0; i < node_count; ++i)
+        if (strcmp(nodes[i].path, path) == 0)
+            return nodes[i].denied != 0;
+    return 0;
+}
+
+#define DENY(path) do { if (is_denied(path)) { errno = EACCES; return -1; } } while (0)
+
 #define NEXT(name) static __typeof__(name) *next; if (!next) next = dlsym(RTLD_NEXT, #name)
 
 int open(const char *path, int flags, ...)
@@ -150,6 +167,7 @@ int open(const char *path, int flags, ...)
         mode = va_arg(ap, mode_t);
         va_end(ap);
     }
+    DENY(path);
     int fd = next(path, flags, mode);
     return is_node_path(path) ? opened(path, fd) : fd;
 }
@@ -164,6 +182,7 @@ int open64(const char *path, int flags, ...)
         mode = va_arg(ap, mode_t);
         va_end(ap);
     }
+    DENY(path);
     int fd = next(path, flags, mode);
     return is_node_path(path) ? opened(path, fd) : fd;
 }
@@ -171,6 +190,7 @@ int open64(const char *path, int flags, ...)
 int __open_2(const char *path, int flags)
 {
     NEXT(__open_2);
+    DENY(path);
     int fd = next(path, flags);
     return is_node_path(path) ? opened(path, fd) : fd;
 }
@@ -178,6 +198,7 @@ int __open_2(const char *path, int flags)
 int __open64_2(const char *path, int flags)
 {
     NEXT(__open64_2);
+    DENY(path);
     int fd = next(path, flags);
     return is_node_path(path) ? opened(path, fd) : fd;
 }

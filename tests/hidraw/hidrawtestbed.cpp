@@ -162,7 +162,8 @@ void HidrawTestbed::writeNodeTable() const
         for (const Entry &e : entries_) {
             table << "/dev/hidraw" << e.index << ' ' << hidrawMajor << ' ' << e.index << ' '
                   << hex4(e.device.vendorId) << ' ' << hex4(e.device.productId) << ' '
-                  << ReportDescriptor::toHex(e.device.descriptor) << ' ' << e.device.writeMicroseconds << '\n';
+                  << ReportDescriptor::toHex(e.device.descriptor) << ' ' << e.device.writeMicroseconds << ' '
+                  << (e.device.accessDenied ? 1 : 0) << '\n';
         }
     }
     std::rename((name + ".new").c_str(), name.c_str());

@@ -27,6 +27,7 @@ public:
         std::vector<std::uint8_t> descriptor;
         std::string nodeTarget; // what /dev/hidrawN points at
         unsigned writeMicroseconds = 0; // how long the host's write() takes
+        bool accessDenied = false;      // open() of the node fails with EACCES
     };
 
     HidrawTestbed();

@@ -94,7 +94,9 @@ struct Options {
     int unplugAfter = 0;
     UnitTransferSide::Fault fault = UnitTransferSide::Fault::None;
     int installReads = 3;
+    int logParts = -1;
     unsigned writeMicroseconds = 0;
+    bool accessDenied = false;
     std::string record;
     bool plugLater = false;
     std::vector<char *> program;
@@ -114,7 +116,9 @@ void usage()
                "  --unplug-after N     the unit goes away after it received N reports\n"
                "  --fault NAME         timeout, skipped, wrong-md5 or install-fails\n"
                "  --install-reads N    status reads answered 'installing' before 'finished'; 3\n"
+               "  --log-parts N        the log announcement says N parts, not the true count\n"
                "  --write-us N         each write of the program to a node takes N microseconds\n"
+               "  --no-access          the nodes may not be opened (EACCES), as without the udev rule\n"
                "  --record DIR         write what the unit received into DIR\n"
                "  --plug-later         the unit is plugged in only on SIGUSR1: its nodes are\n"
                "                       added then, each with udev's \"add\" event\n"
@@ -188,10 +192,16 @@ bool parse(int argc, char **argv, Options &o)
             if (!(v = value("--install-reads")))
                 return false;
             o.installReads = std::atoi(v);
+        } else if (a == "--log-parts") {
+            if (!(v = value("--log-parts")))
+                return false;
+            o.logParts = std::atoi(v);
         } else if (a == "--write-us") {
             if (!(v = value("--write-us")))
                 return false;
             o.writeMicroseconds = static_cast<unsigned>(std::atoi(v));
+        } else if (a == "--no-access") {
+            o.accessDenied = true;
         } else if (a == "--plug-later") {
             o.plugLater = true;
         } else if (a == "--record") {
@@ -332,7 +342,9 @@ int main(int argc, char **argv)
         h.transfer->setFault(o.silent ? UnitTransferSide::Fault::Silent : o.fault);
         h.transfer->setInstallReads(o.installReads);
         h.unit->addProtocol(h.transfer);
-        UnitLogSide::attach(h.unit, sampleLog(), entry.headerOffset != 0);
+        const auto logSide = UnitLogSide::attach(h.unit, sampleLog(), entry.headerOffset != 0);
+        if (o.logParts >= 0)
+            logSide->announcePartCount(static_cast<std::uint32_t>(o.logParts));
 
         h.node = std::make_unique<HidrawNode>(h.unit);
         if (!h.node->createDevice())
@@ -349,6 +361,7 @@ int main(int argc, char **argv)
         device.descriptor = ReportDescriptor::vendorReports(o.collections);
         device.nodeTarget = h.node->devicePath();
         device.writeMicroseconds = o.writeMicroseconds;
+        device.accessDenied = o.accessDenied;
         h.device = device;
         if (!o.plugLater)
             testbed.add(static_cast<int>(i), device);
