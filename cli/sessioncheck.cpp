@@ -176,7 +176,7 @@ void CliSession::onUpdaterBuild(const QUrl &address)
                  "quilmo-cli", "A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
                  .arg(updaterBuildVersion)
                  .arg(where),
-             FailureReason::UpdaterFirst, ExitCode::failure);
+             FailureReason::NewerUpdater, ExitCode::failure);
 }
 
 void CliSession::onYouHaveLastVersion()

@@ -43,7 +43,7 @@ bool CliSession::checkFlashFile()
     QFile image(file);
     if (!image.open(QIODevice::ReadOnly) || image.size() == 0) {
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "%1 cannot be read, or is empty.").arg(file),
-                  FailureReason::FileUnreadable, ExitCode::failure);
+                  FailureReason::ImageUnreadable, ExitCode::failure);
         return false;
     }
     const QByteArray &wanted = run->request().sha256;
@@ -78,7 +78,7 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
     QFile source(file);
     const QByteArray image = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
     if (image.isEmpty()) {
-        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), FailureReason::ImageMissing, ExitCode::failure);
+        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), FailureReason::ImageUnreadable, ExitCode::failure);
         return;
     }
     const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);

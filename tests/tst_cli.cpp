@@ -1,16 +1,20 @@
 // quilmo-cli's pieces: the arguments, the help, the progress line, the
-// failure line, the JSON object, the output modes, the terminal question and
-// the stop signals.
+// failure line, the JSON object and its reason codes, the output modes, the
+// terminal question and the stop signals.
 
 #include "clioutput.h"
 #include "commandline.h"
 #include "commandreport.h"
 #include "exitcode.h"
+#include "failurereason.h"
 #include "progressline.h"
 #include "stopsignalguard.h"
 #include "terminalquestion.h"
+#include "updateprotocol.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -46,6 +50,11 @@ private slots:
     void failureLine();
     void report_data();
     void report();
+    void commandFields_data();
+    void commandFields();
+    void reasonCodes();
+    void checkerProblems_data();
+    void checkerProblems();
     void summaryLine_data();
     void summaryLine();
     void outputModes_data();
@@ -310,10 +319,15 @@ void TestCli::report()
     CommandReport report;
     report.command = QStringLiteral("update");
     report.unitType = QStringLiteral("HAZU31");
+    report.serial = QStringLiteral("QLM1001");
     report.halves = QStringList{"/dev/hidraw0", "/dev/hidraw1"};
     report.versionBefore = QStringLiteral("2.3");
     report.versionLatest = QStringLiteral("2.4");
     report.exitCode = exitCode;
+    if (exitCode == ExitCode::failure) {
+        report.failure = QStringLiteral("Error HID device: Check the connections.");
+        report.reason = FailureReason::LostLink;
+    }
     const QByteArray line = report.toJsonLine();
     QVERIFY(line.endsWith('\n'));
     QCOMPARE(line.count('\n'), 1);
@@ -322,23 +336,127 @@ void TestCli::report()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(o.value("command").toString(), QStringLiteral("update"));
     QCOMPARE(o.value("unitType").toString(), QStringLiteral("HAZU31"));
+    QCOMPARE(o.value("serial").toString(), QStringLiteral("QLM1001"));
     QCOMPARE(o.value("halves").toVariant().toStringList(), report.halves);
     const QJsonObject versions = o.value("versions").toObject();
     QCOMPARE(versions.value("before").toString(), QStringLiteral("2.3"));
     QCOMPARE(versions.value("latest").toString(), QStringLiteral("2.4"));
     QVERIFY(versions.value("target").isNull()); // not known is null, not ""
-    QVERIFY(o.value("failure").isNull());
+    if (exitCode == ExitCode::failure) {
+        QCOMPARE(o.value("failure").toString(), report.failure);
+        QCOMPARE(o.value("reason").toString(), QStringLiteral("lost-link"));
+    } else {
+        QVERIFY(o.value("failure").isNull());
+        QVERIFY(o.value("reason").isNull());
+    }
     QTEST(o.value("outcome").toString(), "outcome");
     QCOMPARE(o.value("exitCode").toInt(-1), exitCode);
+    QVERIFY(o.value("report").isNull()); // no report is written here
 
+    // Not known is null, none is [], and every key is there.
     const QJsonObject empty = CommandReport().toJson();
     QVERIFY(empty.value("unitType").isNull());
+    QVERIFY(empty.value("serial").isNull());
+    QVERIFY(empty.value("halves").isArray());
     QCOMPARE(empty.value("halves").toArray().size(), 0);
+    QCOMPARE(empty.keys(), (QStringList{"command", "exitCode", "failure", "halves", "outcome", "reason", "report",
+                                        "serial", "unitType", "versions"}));
+}
+
+void TestCli::commandFields_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("key"); // empty: none of its own
+    QTest::addColumn<QJsonValue>("none");
+    QTest::newRow("list") << "list" << "units" << QJsonValue(QJsonArray());
+    QTest::newRow("history") << "history" << "records" << QJsonValue(QJsonArray());
+    QTest::newRow("check") << "check" << "updater" << QJsonValue(QJsonValue::Null);
+    QTest::newRow("update") << "update" << "updater" << QJsonValue(QJsonValue::Null);
+    QTest::newRow("log") << "log" << "logFile" << QJsonValue(QJsonValue::Null);
+    QTest::newRow("flash") << "flash" << "" << QJsonValue();
+}
+
+// A command's own key is in its object when it found nothing (list with no
+// unit: "units": []), and the value found replaces it; no other command has
+// it.
+void TestCli::commandFields()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, none);
+    const QStringList ownKeys{"units", "records", "updater", "logFile"};
+    CommandReport report;
+    report.command = command;
+    const QJsonObject object = report.toJson();
+    for (const QString &own : ownKeys)
+        QCOMPARE(object.contains(own), own == key);
+    if (key.isEmpty())
+        return;
+    QCOMPARE(object.value(key), none);
+    report.extra.insert(key, QStringLiteral("found"));
+    QCOMPARE(report.toJson().value(key).toString(), QStringLiteral("found"));
+}
+
+// The codes are one list: each stable and distinct, and the same in the
+// JSON schema and in README.
+void TestCli::reasonCodes()
+{
+    QStringList codes;
+    for (FailureReason::Kind kind : FailureReason::all())
+        codes << FailureReason::code(kind);
+    QCOMPARE(FailureReason::code(FailureReason::None), QString());
+    QCOMPARE(codes.removeDuplicates(), 0);
+    QVERIFY(!codes.contains(QString()));
+    for (const QString &code : codes)
+        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]+(-[a-z0-9]+)*$")).match(code).hasMatch(), qPrintable(code));
+
+    QFile schemaFile(QStringLiteral(QUILMO_SOURCE_DIR "/docs/quilmo-cli.schema.json"));
+    QVERIFY(schemaFile.open(QIODevice::ReadOnly));
+    const QJsonObject schema = QJsonDocument::fromJson(schemaFile.readAll()).object();
+    QStringList inSchema;
+    for (const QJsonValue &code : schema.value("$defs").toObject().value("reason").toObject().value("enum").toArray())
+        inSchema << code.toString();
+    QCOMPARE(inSchema, codes);
+
+    QFile readme(QStringLiteral(QUILMO_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    for (const QString &code : codes)
+        QVERIFY2(text.contains(QStringLiteral("| `\"%1\"` |").arg(code)), qPrintable(code));
+}
+
+void TestCli::checkerProblems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("code");
+    const QString connection = QStringLiteral("Problem with internet connection");
+    const QString saving = QStringLiteral("Error saving firmware to disk.");
+    const QString advice = QString::fromLatin1(UpdateProtocol::savingAdvice);
+    QTest::newRow("no server") << connection << "" << "server-error";
+    QTest::newRow("not signed") << connection << "The update server's index is not signed by the updater's publisher."
+                                << "index-unsigned";
+    QTest::newRow("older") << connection
+                           << "The update server offered an older index than one this updater has already seen."
+                           << "index-unsigned";
+    QTest::newRow("expired") << connection << "The update server's index has expired." << "index-unsigned";
+    QTest::newRow("not stored") << saving << advice << "save-failed";
+    QTest::newRow("not the index's image")
+        << saving << advice + "\nThe downloaded image does not match the update server's index." << "digest-mismatch";
+}
+
+// The checker's problems by their texts, as it sends them.
+void TestCli::checkerProblems()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    QTEST(FailureReason::code(FailureReason::ofCheckerProblem(text, detail)), "code");
 }
 
 void TestCli::summaryLine_data()
 {
     QTest::addColumn<QString>("unitType");
+    QTest::addColumn<QString>("serial");
     QTest::addColumn<QStringList>("halves");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("target");
@@ -346,16 +464,18 @@ void TestCli::summaryLine_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("line");
-    QTest::newRow("updated") << "ZR8" << QStringList{"/dev/hidraw0"} << "2.3" << "2.4" << "" << 0 << 3
-                             << "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done";
-    QTest::newRow("dual, until stopped") << "HAZU31" << QStringList{"/dev/hidraw0", "/dev/hidraw1"} << "2.3" << "2.4"
+    QTest::newRow("updated") << "ZR8" << "QLM1000" << QStringList{"/dev/hidraw0"} << "2.3" << "2.4" << "" << 0 << 3
+                             << "Unit 2 of 3: ZR8 QLM1000 (/dev/hidraw0) 2.3 -> 2.4: done";
+    QTest::newRow("no serial number") << "ZR8" << "" << QStringList{"/dev/hidraw0"} << "2.3" << "2.4" << "" << 0 << 3
+                                      << "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done";
+    QTest::newRow("dual, until stopped") << "HAZU31" << "QLM1001" << QStringList{"/dev/hidraw0", "/dev/hidraw1"} << "2.3" << "2.4"
                                          << "" << 0 << 0
-                                         << "Unit 2: HAZU31 (/dev/hidraw0, /dev/hidraw1) 2.3 -> 2.4: done";
-    QTest::newRow("up to date") << "ZR8" << QStringList{"/dev/hidraw0"} << "2.4" << "" << "" << 2 << 3
-                                << "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.4: nothing-to-do";
-    QTest::newRow("failed") << "ZR8" << QStringList{"/dev/hidraw0"} << "2.3" << "2.4"
+                                         << "Unit 2: HAZU31 QLM1001 (/dev/hidraw0, /dev/hidraw1) 2.3 -> 2.4: done";
+    QTest::newRow("up to date") << "ZR8" << "QLM1000" << QStringList{"/dev/hidraw0"} << "2.4" << "" << "" << 2 << 3
+                                << "Unit 2 of 3: ZR8 QLM1000 (/dev/hidraw0) 2.4: nothing-to-do";
+    QTest::newRow("failed") << "ZR8" << "QLM1000" << QStringList{"/dev/hidraw0"} << "2.3" << "2.4"
                             << "Error: Problem with internet connection" << 1 << 3
-                            << "Unit 2 of 3: ZR8 (/dev/hidraw0) 2.3 -> 2.4: failed: Error: Problem with internet "
+                            << "Unit 2 of 3: ZR8 QLM1000 (/dev/hidraw0) 2.3 -> 2.4: failed: Error: Problem with internet "
                                "connection";
 }
 
@@ -363,6 +483,7 @@ void TestCli::summaryLine()
 {
     CommandReport report;
     QFETCH(QString, unitType);
+    QFETCH(QString, serial);
     QFETCH(QStringList, halves);
     QFETCH(QString, before);
     QFETCH(QString, target);
@@ -370,6 +491,7 @@ void TestCli::summaryLine()
     QFETCH(int, exitCode);
     QFETCH(int, count);
     report.unitType = unitType;
+    report.serial = serial;
     report.halves = halves;
     report.versionBefore = before;
     report.versionTarget = target;

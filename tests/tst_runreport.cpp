@@ -1,6 +1,7 @@
 // The run's report: its name and place, the runs it keeps, every diagnostic
-// in it (from any thread, still on to the handler before it), and the line
-// of an error box that says where it is.
+// in it (from any thread, still on to the handler before it), one made only
+// when the run turns out to need it, and the line of an error box that says
+// where it is.
 
 #include "mainwindowprobe.h"
 #include "messageboxwatcher.h"
@@ -196,6 +197,71 @@ private slots:
             seen.insert(match.captured(3));
         }
         QCOMPARE(seen.size(), threads * perThread);
+    }
+
+    // A report made on keep(): before it, no file and no old report
+    // removed; with it, every message since the start in the file, then the
+    // rest as they come. Lines of the program's own go into the file only.
+    void fileOnKeep_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kept") << true;
+        QTest::newRow("never kept") << false;
+    }
+    void fileOnKeep()
+    {
+        QFETCH(bool, kept);
+        QTemporaryDir state;
+        QVERIFY(state.isValid());
+        const QStringList earlier = reportNames(20, QStringLiteral("quilmo-cli"));
+        for (const QString &name : earlier) {
+            QFile file(state.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        static QStringList passedOn;
+        passedOn.clear();
+        const QtMessageHandler qtest = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { passedOn << message; });
+        QString path;
+        {
+            RunReport report(QStringLiteral("quilmo-cli"), state.path(), QDateTime::currentDateTime(),
+                             RunReport::File::OnKeep);
+            qWarning("before the command is known");
+            RunReport::note("failure", QStringLiteral("no-unit: Error: Device is not found."));
+            QCOMPARE(report.path(), QString());
+            QCOMPARE(RunReport::activePath(), QString());
+            QCOMPARE(QDir(state.path()).entryList(QDir::Files, QDir::Name), earlier);
+            if (kept) {
+                QVERIFY(report.keep());
+                QVERIFY(report.keep()); // once made, it stays
+                path = report.path();
+                QCOMPARE(RunReport::activePath(), path);
+                qWarning("after");
+            }
+        }
+        qInstallMessageHandler(qtest);
+        const QStringList left = QDir(state.path()).entryList(QDir::Files, QDir::Name);
+        const QStringList passed = kept ? QStringList{"before the command is known", "after"}
+                                        : QStringList{"before the command is known"};
+        QCOMPARE(passedOn, passed);
+        if (!kept) {
+            QCOMPARE(left, earlier);
+            // The next report starts afresh.
+            RunReport next(QStringLiteral("quilmo-cli"), state.path());
+            QVERIFY(!next.path().isEmpty());
+            QCOMPARE(reportLines(next.path()), QStringList());
+            return;
+        }
+        QCOMPARE(left.size(), RunReport::keptRuns);
+        QVERIFY(!left.contains(earlier.first()));
+        QStringList texts;
+        for (const QString &line : reportLines(path)) {
+            const QRegularExpressionMatch match = stampedLine.match(line);
+            QVERIFY2(match.hasMatch(), qPrintable(line));
+            texts << match.captured(2) + QStringLiteral(": ") + match.captured(3);
+        }
+        QCOMPARE(texts, (QStringList{"warning: before the command is known",
+                                     "failure: no-unit: Error: Device is not found.", "warning: after"}));
     }
 
     void folderThatCannotBeMade()

@@ -19,24 +19,18 @@ QString code(Kind kind)
         return QStringLiteral("access-denied");
     case Busy:
         return QStringLiteral("busy");
-    case ConnectionProblem:
-        return QStringLiteral("connection-problem");
+    case ServerError:
+        return QStringLiteral("server-error");
     case IndexUnsigned:
         return QStringLiteral("index-unsigned");
-    case IndexOlder:
-        return QStringLiteral("index-older");
-    case IndexExpired:
-        return QStringLiteral("index-expired");
-    case UpdaterFirst:
-        return QStringLiteral("updater-first");
-    case DiskError:
-        return QStringLiteral("disk-error");
+    case NewerUpdater:
+        return QStringLiteral("newer-updater");
+    case SaveFailed:
+        return QStringLiteral("save-failed");
     case DigestMismatch:
         return QStringLiteral("digest-mismatch");
-    case FileUnreadable:
-        return QStringLiteral("file-unreadable");
-    case ImageMissing:
-        return QStringLiteral("image-missing");
+    case ImageUnreadable:
+        return QStringLiteral("image-unreadable");
     case UnitError:
         return QStringLiteral("unit-error");
     case LostLink:
@@ -65,15 +59,13 @@ Kind ofCheckerProblem(const QString &text, const QString &detail)
 {
     using namespace UpdateProtocol;
     if (text == QLatin1String(savingProblem))
-        return detail.contains(QLatin1String(imageMismatch)) ? DigestMismatch : DiskError;
-    if (detail == IndexSignature::userText(IndexSignature::Outcome::NotSigned))
-        return IndexUnsigned;
-    if (detail == IndexSignature::userText(IndexSignature::Outcome::Older))
-        return IndexOlder;
-    if (detail == IndexSignature::userText(IndexSignature::Outcome::Expired))
-        return IndexExpired;
+        return detail.contains(QLatin1String(imageMismatch)) ? DigestMismatch : SaveFailed;
+    for (IndexSignature::Outcome refused :
+         {IndexSignature::Outcome::NotSigned, IndexSignature::Outcome::Older, IndexSignature::Outcome::Expired})
+        if (detail == IndexSignature::userText(refused))
+            return IndexUnsigned;
     // Every other problem of the checker is the connection's.
-    return ConnectionProblem;
+    return ServerError;
 }
 
 Kind ofTransferFailure(const QString &text)
@@ -81,7 +73,7 @@ Kind ofTransferFailure(const QString &text)
     // The link's texts come translated; only an unusable image file is not
     // the unit's doing.
     if (text == QCoreApplication::translate("MainWindow", UnitMessages::imageMissing))
-        return ImageMissing;
+        return ImageUnreadable;
     return UnitError;
 }
 

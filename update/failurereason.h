@@ -15,15 +15,13 @@ enum Kind {
     NoUnit,            // no unit found (nor plugged in within --wait=SECONDS)
     AccessDenied,      // a unit is there, but its node may not be opened
     Busy,              // the unit, or the data folder, is in use by another run
-    ConnectionProblem, // the update server could not be reached, or its answer is not usable
-    IndexUnsigned,     // the index is not signed by the updater's publisher
-    IndexOlder,        // the index is older than one this updater has seen
-    IndexExpired,      // the index's signature has expired
-    UpdaterFirst,      // a newer updater build must be installed before the unit's firmware
-    DiskError,         // the downloaded image could not be stored
+    ServerError,       // the update server could not be reached, or its answer is not usable
+    IndexUnsigned,     // the index's signature does not hold: none, not the publisher's, older
+                       // than an index this updater has seen, or expired
+    NewerUpdater,      // a newer updater build must be installed before the unit's firmware
+    SaveFailed,        // the downloaded image could not be stored
     DigestMismatch,    // an image is not the one its SHA-256 names (the index's, or --sha256)
-    FileUnreadable,    // flash: FILE cannot be read, or is empty
-    ImageMissing,      // the image to send is gone or cannot be read
+    ImageUnreadable,   // the image to send (flash: FILE) is gone, empty or cannot be read
     UnitError,         // the unit reported an error status, or the transfer could not start
     LostLink,          // the link to the unit was lost
     TimeLimit,         // the unit said nothing within a time limit of the transfer

@@ -3,11 +3,14 @@
 // server the build was configured with (a scripted one on loopback), with a
 // home folder of its own for its data folder. Its help, version and bad
 // usage as a user meets them; every command; udev's device monitor of the
-// core, which --wait listens to, hearing a unit plugged in after the start.
+// core, which --wait listens to, hearing a unit plugged in after the start;
+// every command's JSON object, success and each kind of failure, against the
+// schema in docs/, and the run's report of the commands that write one.
 
 #include "buildserver.h"
 #include "childprocess.h"
 #include "historyformat.h"
+#include "minisignsigner.h"
 #include "testhttpserver.h"
 #include "updaterversion.h"
 
@@ -15,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -95,6 +99,10 @@ private slots:
     void waitForPluggedUnit();
     void repeat_data();
     void repeat();
+    void jsonSchema_data();
+    void jsonSchema();
+    void reports_data();
+    void reports();
 };
 
 void E2eCli::help()
@@ -201,15 +209,20 @@ namespace {
 const QByteArray indexPath = "/wp-content/uploads/versions.txt";
 const QByteArray changeLog = "Version 2.4\n- Faster jog wheel response\n";
 
-// The index of a ZR8 at 2.4 (with the image's digest) and its files.
-void serveZr8Update(TestHttpServer &server, const QByteArray &image, int chunkDelayMs = 0)
+// The index of a ZR8 at 2.4 with the digest it names for the image, and
+// the updater's own version (11: this one).
+QByteArray zr8Index(const QByteArray &sha256, int updaterVersion = 11)
 {
     const QByteArray base = buildServer().base;
-    server.serve(indexPath,
-                 TestHttpServer::ok("MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
-                                    + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin=" + base + "/fw/image.sb\nZR8ChangeLog="
-                                    + base + "/fw/log.txt\nZR8Sha256="
-                                    + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n"));
+    return "MainVer=" + QByteArray::number(updaterVersion) + "\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
+           + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin=" + base + "/fw/image.sb\nZR8ChangeLog=" + base
+           + "/fw/log.txt\nZR8Sha256=" + sha256.toHex() + "\n";
+}
+
+// That index (with the image's digest) and its files.
+void serveZr8Update(TestHttpServer &server, const QByteArray &image, int chunkDelayMs = 0)
+{
+    server.serve(indexPath, TestHttpServer::ok(zr8Index(QCryptographicHash::hash(image, QCryptographicHash::Sha256))));
     server.serve("/fw/log.txt", TestHttpServer::ok(changeLog));
     server.serve("/fw/image.sb", TestHttpServer::inChunks(image, 1024, chunkDelayMs));
 }
@@ -227,7 +240,15 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         // No login manager here: the sleep lock's diagnostic says so.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path() + QStringLiteral("/state"));
     }
+
+    // The program run; quilmo-cli by default.
+    void setProgram(const QString &path) { program = path; }
+    QString reportDir() const { return home.path() + QStringLiteral("/state/quilmo-updater"); }
+    QStringList reports() const { return QDir(reportDir()).entryList({"quilmo-cli-*.txt"}, QDir::Files, QDir::Name); }
+    // The sentence that ends a failure line, naming the run's report.
+    static QByteArray reportSentence(const QByteArray &path) { return " A report of this run is in " + path + "."; }
 
     QString dataDir() const { return home.path() + QStringLiteral("/data/quilmo-updater"); }
     QString dataFile(const QString &name) const { return dataDir() + QLatin1Char('/') + name; }
@@ -248,8 +269,7 @@ public:
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(work.path());
         process->start(QStringLiteral(QUILMO_HIDRAW_UNIT),
-                       unitOptions + QStringList{"--record", record.path(), "--", QStringLiteral(QUILMO_CLI_BINARY)}
-                           + arguments);
+                       unitOptions + QStringList{"--record", record.path(), "--", program} + arguments);
         process->waitForStarted();
     }
     // Reads what came so far.
@@ -309,8 +329,39 @@ private:
     QTemporaryDir work;
     QTemporaryDir record;
     QProcessEnvironment environment;
+    QString program = QStringLiteral(QUILMO_CLI_BINARY);
     std::unique_ptr<ChildProcess> process;
 };
+
+// What is wrong with each object of the JSON lines against the schema in
+// docs/, by Debian's python3-jsonschema (the schema itself checked first):
+// one line each, empty when every object holds.
+QString schemaErrors(const QByteArray &jsonLines)
+{
+    static const char *const script = R"(import json, sys
+import jsonschema
+with open(sys.argv[1]) as file:
+    schema = json.load(file)
+validator = jsonschema.validators.validator_for(schema)
+validator.check_schema(schema)
+objects = [json.loads(line) for line in sys.stdin if line.strip()]
+if not objects:
+    print("no JSON object")
+for number, instance in enumerate(objects, 1):
+    for error in validator(schema).iter_errors(instance):
+        print("object %d at /%s: %s" % (number, "/".join(map(str, error.absolute_path)), error.message))
+)";
+    QProcess python;
+    python.start(QStringLiteral(QUILMO_SYSTEM_PYTHON3), {"-c", script, QStringLiteral(QUILMO_CLI_SCHEMA)});
+    python.write(jsonLines);
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000))
+        return QStringLiteral("python3 did not finish: ") + python.errorString();
+    const QString errors = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+    if (python.exitCode() != 0 && errors.isEmpty())
+        return QStringLiteral("python3 exited with %1").arg(python.exitCode());
+    return errors;
+}
 
 // The history's begin line of an update of the emulated ZR8 that never
 // ended, as a killed run leaves it.
@@ -356,7 +407,9 @@ void E2eCli::list()
     QCOMPARE(run.run(unitOptions, {"list"}), exitCode);
     if (exitCode == 3) {
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(run.err, QByteArray("Error: Device is not found. Please connect.\n"));
+        QCOMPARE(run.err, "Error: Device is not found. Please connect."
+                              + CliRun::reportSentence(QFile::encodeName(run.reportDir() + '/' + run.reports().last()))
+                              + '\n');
         return;
     }
     QVERIFY2(run.out.contains(line.toUtf8() + '\n'), run.out.constData());
@@ -558,7 +611,10 @@ void E2eCli::noUnitAndStop()
     QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"flash", "--yes", "/dev/null"}), 1);
     QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"update", "--json"}), 3);
     QCOMPARE(run.json().value("outcome").toString(), QStringLiteral("no-unit"));
-    QCOMPARE(run.json().value("failure").toString(), QStringLiteral("Error: Device is not found. Please connect."));
+    QCOMPARE(run.json().value("reason").toString(), QStringLiteral("no-unit"));
+    QCOMPARE(run.json().value("failure").toString().toUtf8(),
+             "Error: Device is not found. Please connect."
+                 + CliRun::reportSentence(run.json().value("report").toString().toUtf8()));
     // --wait=1 gives up after a second.
     QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"list", "--wait=1"}), 3);
     // Stopped while waiting: 130, nothing sent.
@@ -574,10 +630,13 @@ void E2eCli::translatedLines_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("waiting");
     QTest::addColumn<QString>("notFound");
+    QTest::addColumn<QString>("reportAt"); // the window's sentence, %1 the report
     QTest::newRow("German") << "de_DE.UTF-8" << "Warte, bis ein Controller angeschlossen wird...\n"
-                            << "Fehler: Das Gerät wurde nicht gefunden. Bitte schließen Sie es an.\n";
+                            << "Fehler: Das Gerät wurde nicht gefunden. Bitte schließen Sie es an."
+                            << "Einen Bericht über diesen Programmlauf finden Sie unter %1.";
     QTest::newRow("Russian") << "ru_RU.UTF-8" << "Ожидание подключения контроллера...\n"
-                             << "Ошибка: Устройство не найдено. Подключите его.\n";
+                             << "Ошибка: Устройство не найдено. Подключите его."
+                             << "Отчёт об этом запуске находится в %1.";
 }
 
 // The lines are the user's language; the JSON object's words stay the typed
@@ -587,13 +646,17 @@ void E2eCli::translatedLines()
     QFETCH(QString, lang);
     QFETCH(QString, waiting);
     QFETCH(QString, notFound);
+    QFETCH(QString, reportAt);
     CliRun run;
     run.setLanguage(lang);
     QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"list", "--wait=1"}), 3);
-    QCOMPARE(QString::fromUtf8(run.err), waiting + notFound);
+    const QString line = notFound + QLatin1Char(' ') + reportAt.arg(run.reportDir() + '/' + run.reports().last());
+    QCOMPARE(QString::fromUtf8(run.err), waiting + line + QLatin1Char('\n'));
     QCOMPARE(run.run({"--type", "ZR8", "--plug-later"}, {"list", "--json"}), 3);
     QCOMPARE(run.json().value("outcome").toString(), QStringLiteral("no-unit"));
-    QCOMPARE(run.json().value("failure").toString(), notFound.trimmed());
+    QCOMPARE(run.json().value("reason").toString(), QStringLiteral("no-unit"));
+    QCOMPARE(run.json().value("failure").toString(),
+             notFound + QLatin1Char(' ') + reportAt.arg(run.json().value("report").toString()));
 }
 
 void E2eCli::signalMidTransfer()
@@ -628,31 +691,67 @@ void E2eCli::waitForPluggedUnit()
 void E2eCli::repeat_data()
 {
     QTest::addColumn<QStringList>("unitOptions");
-    QTest::addColumn<QByteArray>("serial");
-    QTest::newRow("serial numbers") << QStringList{"--type", "ZR8", "--plug-later"} << QByteArray("QLM1100");
+    QTest::addColumn<QStringList>("serials"); // of the two units, in turn
+    QTest::addColumn<bool>("json");
+    QTest::newRow("serial numbers") << QStringList{"--type", "ZR8", "--plug-later"} << QStringList{"QLM1000", "QLM1100"}
+                                    << false;
     // The next unit without a serial number is not taken for the last one.
-    QTest::newRow("no serial numbers") << QStringList{"--type", "ZR8", "--plug-later", "--no-serial"} << QByteArray();
+    QTest::newRow("no serial numbers") << QStringList{"--type", "ZR8", "--plug-later", "--no-serial"}
+                                       << QStringList{"", ""} << false;
+    // One object per unit, each with its unit's serial number.
+    QTest::newRow("json") << QStringList{"--type", "ZR8", "--plug-later"} << QStringList{"QLM1000", "QLM1100"} << true;
 }
 
 void E2eCli::repeat()
 {
     QFETCH(QStringList, unitOptions);
-    QFETCH(QByteArray, serial);
+    QFETCH(QStringList, serials);
+    QFETCH(bool, json);
     SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     const QByteArray image = sampleImage(2500, 8);
     TestHttpServer server;
     QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
     serveZr8Update(server, image);
+    // "Unit 1 of 2: ZR8 QLM1000 (/dev/hidraw0) 2.3 -> 2.4: done"
+    QList<QByteArray> lines;
+    for (int unit = 0; unit < 2; ++unit) {
+        const QString serial = serials.at(unit).isEmpty() ? QString() : QLatin1Char(' ') + serials.at(unit);
+        lines << QStringLiteral("Unit %1 of 2: ZR8%2 (/dev/hidraw0) 2.3 -> 2.4: done\n").arg(unit + 1).arg(serial).toUtf8();
+    }
     CliRun run;
-    run.start(unitOptions, {"update", "--yes", "--wait", "--repeat", "2"});
-    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
-    run.signal(SIGUSR1);
-    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for the next unit to be plugged in...\n"), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(run.outContains("Unit 1 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), 15000);
+    QStringList arguments{"update", "--yes", "--wait", "--repeat", "2"};
+    if (json)
+        arguments << "--json";
+    run.start(unitOptions, arguments);
+    if (json) {
+        // Nothing but the objects comes: the run's report tells that the
+        // program runs (the emulator hears the plug from then on), and a
+        // unit plugged in before the first look is found by it.
+        QTRY_VERIFY_WITH_TIMEOUT(!run.reports().isEmpty(), 15000);
+        run.signal(SIGUSR1);
+        QTRY_VERIFY_WITH_TIMEOUT((run.poll(), run.out.count('\n') == 1), 15000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
+        run.signal(SIGUSR1);
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for the next unit to be plugged in...\n"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.outContains(lines.at(0)), 15000);
+    }
     // The next unit, plugged in where the last one was.
     run.signal(SIGUSR1);
     QCOMPARE(run.finish(), 0);
-    QVERIFY2(run.out.endsWith("Unit 2 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), run.out.constData());
+    if (json) {
+        QCOMPARE(schemaErrors(run.out), QString());
+        const QList<QByteArray> objects = run.out.trimmed().split('\n');
+        QCOMPARE(objects.size(), 2);
+        for (int unit = 0; unit < 2; ++unit) {
+            const QJsonObject object = QJsonDocument::fromJson(objects.at(unit)).object();
+            QCOMPARE(object.value("serial").toString(), serials.at(unit));
+            QCOMPARE(object.value("halves"), QJsonValue(QJsonArray{"/dev/hidraw0"}));
+            QCOMPARE(object.value("outcome").toString(), QStringLiteral("done"));
+        }
+    } else {
+        QVERIFY2(run.out.endsWith(lines.at(1)), run.out.constData());
+    }
     QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("2"));
     QCOMPARE(run.unitImage(0), image);
     // Each unit's update is in the history; the second is no check of the first.
@@ -660,8 +759,246 @@ void E2eCli::repeat()
     QCOMPARE(history.count("\"kind\":\"begin\""), 2);
     QVERIFY2(!run.out.contains("has taken") && !run.err.contains("has not taken"), run.err.constData());
     QCOMPARE(history.count("\"kind\":\"checked\""), 0);
-    if (!serial.isEmpty())
-        QVERIFY(history.contains("\"serial\":\"" + serial + "\""));
+    if (!serials.at(1).isEmpty())
+        QVERIFY(history.contains("\"serial\":\"" + serials.at(1).toUtf8() + "\""));
+}
+
+// --- Every command's JSON object, and the run's report ---
+
+namespace {
+// What the update server offers in a row.
+enum class Site {
+    None,          // nothing listens: no row that needs it asks
+    Update,        // a ZR8 at 2.4
+    NewerUpdater,  // the same, and an updater build newer than this one
+    NoIndex,       // no index (404)
+    NoAnswer,      // the index asked for and never answered: the user stops
+    WrongDigest,   // an index whose digest is not the image's
+    UnsignedIndex, // for quilmo-cli-signed: an index without its signature
+    OlderIndex,    // ... one signed before the index this updater has seen
+    ExpiredIndex,  // ... one whose signature has expired
+};
+// What is in place before the run.
+enum class Before {
+    Nothing,
+    FlashFile,     // zr8.sb in the working folder
+    UnendedRecord, // the history of an update that never ended
+    StoreBlocked,  // a folder where the download must be stored
+};
+} // namespace
+Q_DECLARE_METATYPE(Site)
+Q_DECLARE_METATYPE(Before)
+
+void E2eCli::jsonSchema_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for zr8.sb in the working folder
+    QTest::addColumn<Site>("site");
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason"); // empty: null
+    const QStringList zr8{"--type", "ZR8"};
+    const QStringList pair{"--type", "HAZU31"};
+    const QStringList later{"--type", "ZR8", "--plug-later"};
+    const QString otherDigest = QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex());
+
+    // What each command prints when all goes well, or nothing is to be done.
+    QTest::newRow("list") << zr8 << QStringList{"list"} << Site::None << Before::Nothing << 0 << "";
+    QTest::newRow("list, a pair") << pair << QStringList{"list"} << Site::None << Before::Nothing << 0 << "";
+    QTest::newRow("list, not to be opened")
+        << QStringList{"--type", "ZR8", "--no-access"} << QStringList{"list"} << Site::None << Before::Nothing << 0 << "";
+    QTest::newRow("check, newer") << zr8 << QStringList{"check"} << Site::Update << Before::Nothing << 0 << "";
+    QTest::newRow("check, up to date") << QStringList{"--type", "ZR8", "--version", "24"} << QStringList{"check"}
+                                       << Site::Update << Before::Nothing << 2 << "";
+    QTest::newRow("check, newer updater") << zr8 << QStringList{"check"} << Site::NewerUpdater << Before::Nothing << 0
+                                          << "";
+    QTest::newRow("update") << zr8 << QStringList{"update", "--yes"} << Site::Update << Before::Nothing << 0 << "";
+    QTest::newRow("update, not asked") << zr8 << QStringList{"update"} << Site::Update << Before::Nothing << 2 << "";
+    QTest::newRow("flash, a pair") << pair << QStringList{"flash", "@", "--yes"} << Site::None << Before::FlashFile << 0
+                                   << "";
+    QTest::newRow("log") << zr8 << QStringList{"log", "unit.log"} << Site::None << Before::Nothing << 0 << "";
+    QTest::newRow("history") << zr8 << QStringList{"history"} << Site::None << Before::UnendedRecord << 0 << "";
+    QTest::newRow("stopped") << zr8 << QStringList{"update", "--yes"} << Site::NoAnswer << Before::Nothing << 130 << "";
+
+    // Each kind of failure, with its code.
+    QTest::newRow("no-unit") << later << QStringList{"update", "--yes"} << Site::None << Before::Nothing << 3
+                             << "no-unit";
+    QTest::newRow("access-denied") << QStringList{"--type", "ZR8", "--no-access"} << QStringList{"update", "--yes"}
+                                   << Site::None << Before::Nothing << 3 << "access-denied";
+    QTest::newRow("server-error") << zr8 << QStringList{"update", "--yes"} << Site::NoIndex << Before::Nothing
+                                        << 1 << "server-error";
+    QTest::newRow("index-unsigned") << zr8 << QStringList{"check"} << Site::UnsignedIndex << Before::Nothing << 1
+                                    << "index-unsigned";
+    QTest::newRow("index-unsigned, older") << zr8 << QStringList{"check"} << Site::OlderIndex << Before::Nothing << 1
+                                           << "index-unsigned";
+    QTest::newRow("index-unsigned, expired") << zr8 << QStringList{"check"} << Site::ExpiredIndex << Before::Nothing
+                                             << 1 << "index-unsigned";
+    QTest::newRow("newer-updater") << zr8 << QStringList{"update", "--yes"} << Site::NewerUpdater << Before::Nothing
+                                   << 1 << "newer-updater";
+    QTest::newRow("save-failed") << zr8 << QStringList{"update", "--yes"} << Site::Update << Before::StoreBlocked << 1
+                                << "save-failed";
+    QTest::newRow("digest-mismatch, download") << zr8 << QStringList{"update", "--yes"} << Site::WrongDigest
+                                               << Before::Nothing << 1 << "digest-mismatch";
+    QTest::newRow("digest-mismatch, --sha256") << zr8 << QStringList{"flash", "@", "--sha256", otherDigest, "--yes"}
+                                               << Site::None << Before::FlashFile << 1 << "digest-mismatch";
+    QTest::newRow("image-unreadable") << zr8 << QStringList{"flash", "missing.sb", "--yes"} << Site::None
+                                      << Before::Nothing << 1 << "image-unreadable";
+    QTest::newRow("unit-error") << QStringList{"--type", "ZR8", "--fault", "wrong-md5"}
+                                << QStringList{"flash", "@", "--yes"} << Site::None << Before::FlashFile << 1
+                                << "unit-error";
+    QTest::newRow("lost-link") << QStringList{"--type", "ZR8", "--unplug-after", "5"}
+                               << QStringList{"flash", "@", "--yes"} << Site::None << Before::FlashFile << 1
+                               << "lost-link";
+    QTest::newRow("log-not-written") << zr8 << QStringList{"log", "no/such/folder/unit.log"} << Site::None
+                                     << Before::Nothing << 1 << "log-not-written";
+    QTest::newRow("log-dual-unit") << pair << QStringList{"log", "unit.log"} << Site::None << Before::Nothing << 1
+                                   << "log-dual-unit";
+    QTest::newRow("log-incomplete") << QStringList{"--type", "ZR8", "--log-parts", "99"}
+                                    << QStringList{"log", "unit.log"} << Site::None << Before::Nothing << 1
+                                    << "log-incomplete";
+}
+
+// Each object holds against docs/quilmo-cli.schema.json and has the reason
+// of its failure; the failure line ends naming the run's report, which has
+// the line with its code.
+void E2eCli::jsonSchema()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QStringList, arguments);
+    QFETCH(Site, site);
+    QFETCH(Before, before);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+
+    CliRun run;
+    const QByteArray image = sampleImage(3000, 9);
+    const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    TestHttpServer server;
+    const bool signedIndex = site == Site::UnsignedIndex || site == Site::OlderIndex || site == Site::ExpiredIndex;
+    if (site != Site::None) {
+        SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+        QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+        const QByteArray index = zr8Index(site == Site::WrongDigest ? QCryptographicHash::hash("other", QCryptographicHash::Sha256) : sha256,
+                                          site == Site::NewerUpdater ? 12 : 11);
+        server.serve(indexPath, site == Site::NoIndex    ? TestHttpServer::status(404, "Not Found")
+                                : site == Site::NoAnswer ? TestHttpServer::never()
+                                                         : TestHttpServer::ok(index));
+        server.serve("/main.txt", TestHttpServer::ok("Version 0.12\n"));
+        server.serve("/fw/log.txt", TestHttpServer::ok(changeLog));
+        server.serve("/fw/image.sb", TestHttpServer::ok(image));
+        if (signedIndex) {
+            run.setProgram(QStringLiteral(QUILMO_SIGNED_CLI_BINARY));
+            MinisignSigner publisher(QStringLiteral(QUILMO_TEST_INDEX_KEY), QStringLiteral(QUILMO_TEST_INDEX_PUBLIC_KEY));
+            QVERIFY(publisher.isValid());
+            QString comment = QStringLiteral("timestamp:1700000000\tfile:versions.txt\thashed");
+            if (site == Site::ExpiredIndex)
+                comment += QStringLiteral("\texpires:1700000001");
+            if (site == Site::OlderIndex) {
+                QVERIFY(QDir().mkpath(run.dataDir()));
+                QVERIFY(writeFile(run.dataFile("index-time"), "1800000000\n"));
+            }
+            if (site != Site::UnsignedIndex)
+                server.serve(indexPath + ".minisig",
+                             TestHttpServer::ok(publisher.sign(index, QStringLiteral("versions.txt"), false, comment)));
+        }
+    }
+    switch (before) {
+    case Before::Nothing:
+        break;
+    case Before::FlashFile:
+        QVERIFY(writeFile(run.workFile("zr8.sb"), image));
+        break;
+    case Before::UnendedRecord:
+        QVERIFY(QDir().mkpath(run.dataDir()));
+        QVERIFY(writeFile(run.dataFile("history.jsonl"), unendedRecord(image)));
+        break;
+    case Before::StoreBlocked:
+        QVERIFY(QDir().mkpath(run.dataFile("updater.sb.upd")));
+        break;
+    }
+    arguments.replaceInStrings(QRegularExpression("^@$"), run.workFile("zr8.sb"));
+    arguments << "--json";
+
+    if (site == Site::NoAnswer) {
+        run.start(unitOptions, arguments);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor(indexPath).size(), 1, 15000);
+        run.signal(SIGTERM);
+        QCOMPARE(run.finish(), exitCode);
+    } else {
+        QCOMPARE(run.run(unitOptions, arguments), exitCode);
+    }
+    QCOMPARE(schemaErrors(run.out), QString());
+    QCOMPARE(run.out.count('\n'), 1);
+    const QJsonObject object = run.json();
+    QCOMPARE(object.value("reason"), reason.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(reason));
+    // The emulated unit has a serial number.
+    if (object.value("unitType").isString())
+        QVERIFY(object.value("serial").toString().startsWith(QLatin1String("QLM")));
+    if (arguments.first() == QLatin1String("log") && (exitCode == 0 || reason == QLatin1String("log-incomplete")))
+        QCOMPARE(object.value("logFile").toString(), run.workFile("unit.log"));
+    if (arguments.first() == QLatin1String("history")) {
+        QVERIFY(object.value("report").isNull());
+        QCOMPARE(object.value("records").toArray().size(), 1);
+        return;
+    }
+
+    // Each command here writes a report; a failure ends naming it, and is in it.
+    const QString report = object.value("report").toString();
+    QCOMPARE(run.reports(), QStringList{QFileInfo(report).fileName()});
+    QCOMPARE(QFileInfo(report).path(), run.reportDir());
+    const QByteArray written = readFile(report);
+    if (reason.isEmpty())
+        return;
+    const QByteArray failure = object.value("failure").toString().toUtf8();
+    const QByteArray sentence = CliRun::reportSentence(report.toUtf8());
+    QVERIFY2(failure.endsWith(sentence), failure.constData());
+    QVERIFY2(run.err.endsWith(failure + '\n'), run.err.constData());
+    const QByteArray line = " failure: " + reason.toUtf8() + ": " + failure.chopped(sentence.size()) + '\n';
+    QVERIFY2(written.contains(line), written.constData());
+}
+
+void E2eCli::reports_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("--version") << QStringList{"--version"} << false;
+    QTest::newRow("--help") << QStringList{"--help"} << false;
+    QTest::newRow("a command's --help") << QStringList{"update", "--help"} << false;
+    QTest::newRow("bad usage") << QStringList{"upgrade"} << false;
+    QTest::newRow("history") << QStringList{"history"} << false;
+    QTest::newRow("list") << QStringList{"list"} << true;
+    QTest::newRow("check") << QStringList{"check"} << true;
+    QTest::newRow("log") << QStringList{"log", "unit.log"} << true;
+}
+
+// Of the 20 reports kept, a run that talks to no unit and no server removes
+// none and adds none; one that does replaces the oldest with its own, which
+// has the command and its failure line (no unit is plugged in).
+void E2eCli::reports()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, writes);
+    CliRun run;
+    QVERIFY(QDir().mkpath(run.reportDir()));
+    QStringList earlier;
+    const QDateTime first(QDate(2026, 12, 1), QTime(8, 0, 0));
+    for (int i = 0; i < 20; ++i) {
+        earlier << QStringLiteral("quilmo-cli-%1.txt").arg(first.addSecs(3600 * i).toString("yyyy-MM-dd_HH-mm-ss"));
+        QVERIFY(writeFile(run.reportDir() + '/' + earlier.last(), "earlier run\n"));
+    }
+    run.run({"--type", "ZR8", "--plug-later"}, arguments);
+    const QStringList reports = run.reports();
+    if (!writes) {
+        QCOMPARE(reports, earlier);
+        return;
+    }
+    QCOMPARE(reports.size(), 20);
+    QCOMPARE(reports.mid(0, 19), earlier.mid(1));
+    const QByteArray written = readFile(run.reportDir() + '/' + reports.last());
+    QVERIFY2(written.contains(" command: quilmo-cli " + QByteArray::number(UpdaterVersion::number) + ": "
+                              + arguments.join(' ').toUtf8() + '\n'),
+             written.constData());
+    QVERIFY2(written.contains(" failure: no-unit: Error: Device is not found. Please connect.\n"), written.constData());
 }
 
 QTEST_GUILESS_MAIN(E2eCli)
