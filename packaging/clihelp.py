@@ -41,8 +41,11 @@ class Command:
 
 
 def run_help(program, *arguments):
+    # The help as typed (no translation); in a build with AddressSanitizer,
+    # without its leak report at exit, which is not the help's business.
+    sanitizer = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     result = subprocess.run([program, *arguments, "--help"], capture_output=True, text=True,
-                            env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""))
+                            env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="", ASAN_OPTIONS=sanitizer))
     if result.returncode != 0:
         raise SystemExit("'%s --help' failed (%d): %s" % (" ".join([os.path.basename(program), *arguments]),
                                                           result.returncode, result.stderr.strip()))
