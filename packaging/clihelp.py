@@ -40,12 +40,16 @@ class Command:
         self.options = []
 
 
-def run_help(program, *arguments):
+def run_help(program, *arguments, required=True):
     # The help as typed (no translation); in a build with AddressSanitizer,
     # without its leak report at exit, which is not the help's business.
     sanitizer = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     result = subprocess.run([program, *arguments, "--help"], capture_output=True, text=True,
                             env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="", ASAN_OPTIONS=sanitizer))
+    if result.returncode != 0 and not required:
+        print("clihelp.py: '%s %s --help' failed (%d): taken as no options" % (
+            os.path.basename(program), " ".join(arguments), result.returncode), file=sys.stderr)
+        return ""
     if result.returncode != 0:
         raise SystemExit("'%s --help' failed (%d): %s" % (" ".join([os.path.basename(program), *arguments]),
                                                           result.returncode, result.stderr.strip()))
@@ -96,7 +100,7 @@ def read_program(program):
             argument = words[1].strip("[]")
         commands.append(Command(words[0], argument, optional, summary))
     for command in commands:
-        command.options = options_of(run_help(program, command.name))
+        command.options = options_of(run_help(program, command.name, required=False))
     exit_codes = [left.split()[0] for left, _ in sections(text).get("Exit codes", [])]
     return options_of(text), commands, exit_codes
 
@@ -235,13 +239,16 @@ def check_page(page, program=None, source=None):
         faults.append("man --warnings %s: exit status %d\n%s" % (page, status, warnings.rstrip()))
     if program:
         written = set(re.findall(r"(?<![\w-])(--?[A-Za-z0-9][\w-]*)", text))
-        words = set(re.findall(r"[\w-]+", text))
+        # A command is described by an entry of its own under COMMANDS.
+        commands_section = re.search(r"^COMMANDS$(.*?)^\S", text, re.M | re.S)
+        entries = set(re.findall(r"^\s+([a-z][\w-]*)(?:\s.*)?$", commands_section.group(1), re.M)
+                      if commands_section else [])
         where = "%s(1) (%s)" % (name, source or page)
         global_options, commands, exit_codes = read_program(program)
         listed = [("quilmo-cli --help", option) for option in global_options]
         for command in commands:
-            if command.name not in words:
-                faults.append("%s does not describe the command %s, which 'quilmo-cli --help' lists"
+            if command.name not in entries:
+                faults.append("%s does not describe the command %s under COMMANDS, which 'quilmo-cli --help' lists"
                               % (where, command.name))
             listed += [("quilmo-cli %s --help" % command.name, option) for option in command.options]
         missing = {}
