@@ -1,6 +1,7 @@
 # Installs the built project into a fresh prefix (cmake --install builds
 # nothing) and checks that each installed file lands in its standard place.
-#   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<build> -DPREFIX=<scratch prefix> -P installlayout.cmake
+#   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<build> -DPREFIX=<scratch prefix>
+#         -DAPPSTREAM_ID=<the AppStream ID> -P installlayout.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -24,7 +25,7 @@ set(expected
     share/lintian/overrides/quilmo-updater
     share/man/man1/quilmo-cli.1.gz
     share/man/man1/quilmo-updater.1.gz
-    share/metainfo/com.quilmo.updater.metainfo.xml
+    share/metainfo/${APPSTREAM_ID}.metainfo.xml
     share/zsh/vendor-completions/_quilmo-cli)
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
