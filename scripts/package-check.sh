@@ -77,7 +77,7 @@ echo "$units"
 
 step "man quilmo-cli, man quilmo-updater"
 for page in quilmo-cli quilmo-updater; do
-    text=$(MANWIDTH=80 timeout 30 man -P cat "$page" 2>"$scratch/man.err") || fail "man $page failed: $(cat "$scratch/man.err")"
+    text=$(MANWIDTH=80 timeout 30 man --warnings -P cat "$page" 2>"$scratch/man.err") || fail "man $page failed: $(cat "$scratch/man.err")"
     [[ -s $scratch/man.err ]] && fail "man $page warns: $(cat "$scratch/man.err")"
     head -n 4 <<<"$text"
 done
