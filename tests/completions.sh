@@ -63,9 +63,16 @@ touch "$folder/zr8-24.sb" "$folder/hazu31.sb"
 mkdir "$folder/images"
 
 commands=$("$program" --help | sed -n '/^Commands:/,/^$/p' | sed -n 's/^  \([a-z][a-z0-9-]*\).*/\1/p' | sort | tr '\n' ' ')
-update_options=$(help_options_with_attached update)
-flash_options=$(help_options_with_attached flash)
-top_options=$(help_options_with_attached)
+# Those of the words in $2 that begin with $1.
+starting_with() {
+    local word
+    for word in $2; do
+        [[ $word == "$1"* ]] && printf '%s ' "$word"
+    done
+}
+update_options=$(starting_with -- "$(help_options_with_attached update)")
+flash_options=$(starting_with -- "$(help_options_with_attached flash)")
+top_options=$(starting_with -- "$(help_options_with_attached)")
 
 # line | expected COMPREPLY (sorted words, each followed by a blank)
 cases=(
