@@ -46,8 +46,17 @@ void CliOutput::notice(const QString &line)
 
 void CliOutput::progress(const QString &text)
 {
-    if (!mode_.json && !mode_.quiet && !text.isEmpty())
-        write(err, text);
+    if (mode_.json || mode_.quiet || text.isEmpty())
+        return;
+    err->write(text.toUtf8());
+    lineOpen = !text.endsWith(QLatin1Char('\n'));
+}
+
+void CliOutput::endLine()
+{
+    if (lineOpen)
+        err->write("\n");
+    lineOpen = false;
 }
 
 void CliOutput::report(const CommandReport &report)
@@ -58,5 +67,7 @@ void CliOutput::report(const CommandReport &report)
 
 void CliOutput::write(QIODevice *device, const QString &text)
 {
+    // Also before stdout: on a terminal both share the line.
+    endLine();
     device->write(text.toUtf8());
 }

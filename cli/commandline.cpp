@@ -154,8 +154,8 @@ void addOptions(QCommandLineParser &parser, const QList<Option> &list)
 
 QString exitCodesText()
 {
-    return translated("Exit codes:") + QLatin1Char('\n')
-           + translated("  0    done (or units listed, or a newer version found by check)\n"
+    return CommandLine::tr("Exit codes:") + QLatin1Char('\n')
+           + CommandLine::tr("  0    done (or units listed, or a newer version found by check)\n"
                         "  1    a failure, or bad usage\n"
                         "  2    nothing to do (up to date, or the question answered No)\n"
                         "  3    no unit found\n"
@@ -176,8 +176,8 @@ QString optionLines(Option option)
 
 QString usageHint(const CommandInfo *info)
 {
-    return info ? translated("; see 'quilmo-cli %1 --help'").arg(QLatin1String(info->name))
-                : translated("; see 'quilmo-cli --help'");
+    return info ? CommandLine::tr("; see 'quilmo-cli %1 --help'").arg(QLatin1String(info->name))
+                : CommandLine::tr("; see 'quilmo-cli --help'");
 }
 
 // A whole number from "0" up; -1 when text is none.
@@ -222,14 +222,14 @@ Scan scan(const QStringList &arguments)
         } else if (!*info->valueName) {
             if (equals >= 0) {
                 if (s.error.isEmpty())
-                    s.error = translated("%1 takes no value").arg(shown);
+                    s.error = CommandLine::tr("%1 takes no value").arg(shown);
                 s.arguments.last() = shown;
             }
         } else if (equals < 0) {
             if (i + 1 < arguments.size())
                 s.arguments << arguments.at(++i);
             else if (s.error.isEmpty())
-                s.error = translated("%1 needs a value").arg(shown);
+                s.error = CommandLine::tr("%1 needs a value").arg(shown);
         }
     }
     return s;
@@ -253,14 +253,14 @@ QString checkOptions(const QCommandLineParser &own, const CommandInfo *info, con
     const QStringList unknown = own.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const OptionInfo *known = findOption(unknown.first());
-        return known ? translated("%1 is not an option of %2").arg(dashed(known->option), command)
-                     : translated("unknown option '%1'").arg(unknownOption(unknown.first(), s.arguments));
+        return known ? CommandLine::tr("%1 is not an option of %2").arg(dashed(known->option), command)
+                     : CommandLine::tr("unknown option '%1'").arg(unknownOption(unknown.first(), s.arguments));
     }
     std::array<int, std::size(options)> seen{};
     for (const QString &name : own.optionNames()) {
         const Option option = findOption(name)->option;
         if (++seen[option] == 2)
-            return translated("%1 is given more than once").arg(dashed(option));
+            return CommandLine::tr("%1 is given more than once").arg(dashed(option));
     }
     if (!info)
         return QString();
@@ -272,22 +272,22 @@ QString checkOptions(const QCommandLineParser &own, const CommandInfo *info, con
         const QString hex = own.value(QLatin1String(optionInfo(Sha256).name));
         static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{64}$"));
         if (!digest.match(hex).hasMatch())
-            return translated("--sha256 needs 64 hexadecimal characters, not '%1'").arg(hex);
+            return CommandLine::tr("--sha256 needs 64 hexadecimal characters, not '%1'").arg(hex);
         r.sha256 = QByteArray::fromHex(hex.toLatin1());
     }
     if (!s.waitValues.isEmpty()) {
         r.waitSeconds = wholeNumber(s.waitValues.first());
         if (r.waitSeconds <= 0)
-            return translated("--wait=SECONDS needs a whole number of seconds above 0, not '%1'")
+            return CommandLine::tr("--wait=SECONDS needs a whole number of seconds above 0, not '%1'")
                 .arg(s.waitValues.first());
     }
     if (isSet(Repeat)) {
         const QString count = own.value(QLatin1String(optionInfo(Repeat).name));
         r.repeat = wholeNumber(count);
         if (r.repeat < 0)
-            return translated("--repeat needs a whole number of units (0: until stopped), not '%1'").arg(count);
+            return CommandLine::tr("--repeat needs a whole number of units (0: until stopped), not '%1'").arg(count);
         if (!r.wait)
-            return translated("--repeat needs --wait: each unit after the first is plugged in");
+            return CommandLine::tr("--repeat needs --wait: each unit after the first is plugged in");
     }
     return QString();
 }
@@ -314,14 +314,14 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     const CommandInfo *info = find(name);
     const bool helpAsked = name == QLatin1String(helpCommand);
     if (!name.isEmpty() && !info && !helpAsked) {
-        result.error = translated("unknown command '%1'").arg(name) + usageHint(nullptr);
+        result.error = CommandLine::tr("unknown command '%1'").arg(name) + usageHint(nullptr);
         return result;
     }
     if (helpAsked && !positional.isEmpty()) {
         // help COMMAND: the command's help.
         info = find(positional.first());
         if (!info) {
-            result.error = translated("unknown command '%1'").arg(positional.first()) + usageHint(nullptr);
+            result.error = CommandLine::tr("unknown command '%1'").arg(positional.first()) + usageHint(nullptr);
             return result;
         }
         positional.removeFirst();
@@ -334,14 +334,14 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
 
     if (name.isEmpty()) {
         if (!all.unknownOptionNames().isEmpty())
-            result.error = translated("unknown option '%1'").arg(unknownOption(all.unknownOptionNames().first(), s.arguments))
+            result.error = CommandLine::tr("unknown option '%1'").arg(unknownOption(all.unknownOptionNames().first(), s.arguments))
                            + usageHint(nullptr);
         else if (!s.error.isEmpty())
             result.error = s.error + usageHint(nullptr);
         else if (!all.isSet(QLatin1String(optionInfo(Version).name)))
-            result.error = translated("no command given") + usageHint(nullptr);
+            result.error = CommandLine::tr("no command given") + usageHint(nullptr);
         else if (all.optionNames().size() > 1 || !all.unknownOptionNames().isEmpty())
-            result.error = translated("--version takes no other option") + usageHint(nullptr);
+            result.error = CommandLine::tr("--version takes no other option") + usageHint(nullptr);
         else
             r.version = true;
         return result;
@@ -354,14 +354,14 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     const CommandInfo *hinted = helpAsked ? nullptr : info;
     QString error = s.error.isEmpty() ? checkOptions(own, helpAsked ? nullptr : info, s, r) : s.error;
     if (error.isEmpty() && helpAsked && !positional.isEmpty())
-        error = translated("unexpected argument '%1'").arg(positional.first());
+        error = CommandLine::tr("unexpected argument '%1'").arg(positional.first());
     if (error.isEmpty() && !helpAsked) {
         if (positional.size() < info->minFiles)
-            error = translated("%1 needs FILE").arg(QLatin1String(info->name));
+            error = CommandLine::tr("%1 needs FILE").arg(QLatin1String(info->name));
         else if (positional.size() > info->maxFiles)
-            error = translated("unexpected argument '%1'").arg(positional.at(info->maxFiles));
+            error = CommandLine::tr("unexpected argument '%1'").arg(positional.at(info->maxFiles));
         else if (!positional.isEmpty() && positional.first().isEmpty())
-            error = translated("FILE must not be empty");
+            error = CommandLine::tr("FILE must not be empty");
         else if (!positional.isEmpty())
             r.file = positional.first();
     }
@@ -374,11 +374,11 @@ QString CommandLine::helpText(Command command)
 {
     const CommandInfo *info = find(command);
     if (!info) {
-        QString text = translated("Usage:") + QStringLiteral(" quilmo-cli COMMAND [OPTIONS]\n"
+        QString text = CommandLine::tr("Usage:") + QStringLiteral(" quilmo-cli COMMAND [OPTIONS]\n"
                                                          "       quilmo-cli help [COMMAND] | --version\n\n")
-                       + translated("The Quilmo updater from a terminal: finds a connected Quilmo DJ controller\n"
+                       + CommandLine::tr("The Quilmo updater from a terminal: finds a connected Quilmo DJ controller\n"
                                     "over USB HID, checks the update server and writes firmware into the unit.")
-                       + QStringLiteral("\n\n") + translated("Commands:") + QLatin1Char('\n');
+                       + QStringLiteral("\n\n") + CommandLine::tr("Commands:") + QLatin1Char('\n');
         for (const CommandInfo &c : commands) {
             const QString synopsis = QLatin1String(c.name)
                                      + QLatin1String(c.minFiles ? " FILE" : c.maxFiles ? " [FILE]" : "");
@@ -386,14 +386,14 @@ QString CommandLine::helpText(Command command)
         }
         text += QStringLiteral("  %1  %2\n")
                     .arg(QStringLiteral("help [COMMAND]"), -14)
-                    .arg(translated("the help of the program or of a command"));
-        text += QLatin1Char('\n') + translated("Options:") + QLatin1Char('\n');
+                    .arg(CommandLine::tr("the help of the program or of a command"));
+        text += QLatin1Char('\n') + CommandLine::tr("Options:") + QLatin1Char('\n');
         for (const OptionInfo &option : options)
             text += optionLines(option.option);
         return text + QLatin1Char('\n') + exitCodesText();
     }
-    QString text = translated("Usage:") + QStringLiteral(" quilmo-cli %1\n\n").arg(QLatin1String(info->usage))
-                   + translated(info->description) + QStringLiteral("\n\n") + translated("Options:")
+    QString text = CommandLine::tr("Usage:") + QStringLiteral(" quilmo-cli %1\n\n").arg(QLatin1String(info->usage))
+                   + translated(info->description) + QStringLiteral("\n\n") + CommandLine::tr("Options:")
                    + QLatin1Char('\n');
     const QList<Option> own = optionsOf(info);
     // In the order of the program's help.

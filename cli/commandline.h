@@ -2,6 +2,7 @@
 #define COMMANDLINE_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@
 // helpText() translate, so they run once the translations are installed.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Command { None, List, Check, Update, Flash, Log, History };
 
