@@ -82,7 +82,7 @@ QString ProgressLine::update(qint64 done, qint64 total, qint64 elapsedMs)
         lastTenth = percent / 10;
         lastPercent = percent;
         written = true;
-        return text(done, total, QStringLiteral(": ")) + '\n';
+        return text(done, total, QStringLiteral(": "), lastTenth * 10) + '\n';
     }
 
     if (percent == lastPercent && lastWriteMs >= 0 && elapsedMs - lastWriteMs < refreshMs)
@@ -120,12 +120,12 @@ double ProgressLine::measuredRate() const
 
 // The phase's name, separator, the percent, the pace and the time left, as
 // many of them as the width allows.
-QString ProgressLine::text(qint64 done, qint64 total, const QString &separator) const
+QString ProgressLine::text(qint64 done, qint64 total, const QString &separator, int percent) const
 {
     const double rate = measuredRate();
     QStringList parts;
     if (total > 0) {
-        parts << QStringLiteral("%1 %").arg(percentOf(done, total), 3);
+        parts << QStringLiteral("%1 %").arg(percent >= 0 ? percent : percentOf(done, total), 3);
         if (knownBytesPerMs != percentSteps) {
             qint64 leftMs = -1;
             const qint64 left = qMax<qint64>(0, total - done);

@@ -12,8 +12,9 @@
 // with the percent, the pace in bytes a second and the time left, cut to the
 // terminal's width so that it never wraps: the pace goes first, then the time
 // left, then the phase's name is shortened. Plain form (not a terminal, or
-// TERM=dumb): whole lines only, one as each tenth is reached
-// ("Sending: 30 %  60.0 kB/s  0:05 left"), however far one step jumps. Either
+// TERM=dumb): whole lines only, one as each tenth is reached, with what is
+// known of the pace ("Sending: 30 %  60.0 kB/s  0:05 left"), one however far
+// a step jumps. Either
 // form ends a phase that has ended at 100 %.
 //
 // The pace shown is measured over the last second at least: none is shown
@@ -67,7 +68,8 @@ private:
     };
     // Bytes a second over at least the last second, -1 before.
     double measuredRate() const;
-    QString text(qint64 done, qint64 total, const QString &separator) const;
+    // percent: the one to show, -1 for done's.
+    QString text(qint64 done, qint64 total, const QString &separator, int percent = -1) const;
     QString terminalLine(qint64 done, qint64 total) const;
 
     QString phase;

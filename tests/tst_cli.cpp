@@ -369,7 +369,7 @@ void TestCli::progressPlainWritesWholeLines()
     // however far a step jumps, and only what is known.
     ProgressLine progress(QStringLiteral("Downloading"), ProgressLine::Form::Plain);
     QCOMPARE(progress.update(50, 1000, 10), QString());
-    QCOMPARE(progress.update(350, 1000, 20), QStringLiteral("Downloading: 35 %\n"));
+    QCOMPARE(progress.update(350, 1000, 20), QStringLiteral("Downloading: 30 %\n"));
     QCOMPARE(progress.update(399, 1000, 30), QString());
     QCOMPARE(progress.update(400, 1000, 40), QStringLiteral("Downloading: 40 %\n"));
     QCOMPARE(progress.update(300, 1000, 50), QString()); // a step back writes nothing again
