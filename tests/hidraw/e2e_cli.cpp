@@ -74,6 +74,7 @@ class E2eCli : public QObject
 
 private slots:
     void help();
+    void helpCommand();
     void commandHelp_data();
     void commandHelp();
     void version();
@@ -90,6 +91,7 @@ private slots:
     void resumeOffline();
     void flash_data();
     void flash();
+    void quietFlash();
     void log();
     void noUnitAndStop();
     void translatedLines_data();
@@ -111,6 +113,17 @@ void E2eCli::help()
                              "--sha256 HEX", "--wait[=SECONDS]", "--repeat N", "--version", "Exit codes:",
                              "130  stopped by the user"})
         QVERIFY2(run.out.contains(QLatin1String(part)), part);
+}
+
+// "help [COMMAND]" is the help of --help.
+void E2eCli::helpCommand()
+{
+    const Run program = runCli({"help"});
+    QCOMPARE(program.exitCode, 0);
+    QCOMPARE(program.out, runCli({"--help"}).out);
+    const Run flash = runCli({"help", "flash"});
+    QCOMPARE(flash.exitCode, 0);
+    QCOMPARE(flash.out, runCli({"flash", "-h"}).out);
 }
 
 void E2eCli::commandHelp_data()
@@ -153,6 +166,8 @@ void E2eCli::badUsage_data()
                                      << "quilmo-cli: unknown command 'upgrade'; see 'quilmo-cli --help'\n";
     QTest::newRow("flash without file") << QStringList{"flash", "--yes"}
                                         << "quilmo-cli: flash needs FILE; see 'quilmo-cli flash --help'\n";
+    QTest::newRow("a flag twice") << QStringList{"list", "-q", "--quiet"}
+                                  << "quilmo-cli: --quiet is given more than once; see 'quilmo-cli list --help'\n";
     QTest::newRow("bad digest") << QStringList{"flash", "fw.sb", "--sha256", "12ab"}
                                 << "quilmo-cli: --sha256 needs 64 hexadecimal characters, not '12ab'; see "
                                    "'quilmo-cli flash --help'\n";
@@ -161,10 +176,18 @@ void E2eCli::badUsage_data()
 void E2eCli::badUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QTEST(run.err, "line");
+    QCOMPARE(run.err, line);
+    // With --json the object comes too, with the same line.
+    const Run json = runCli(arguments + QStringList{"--json"});
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(object.value("outcome").toString(), QStringLiteral("failed"));
+    QCOMPARE(object.value("exitCode").toInt(), 1);
+    QCOMPARE(object.value("failure").toString() + "\n", json.err);
 }
 
 void E2eCli::waitHearsPluggedUnit_data()
@@ -548,6 +571,21 @@ void E2eCli::flash()
     QCOMPARE(run.json().value("versions").toObject().value("target"), QJsonValue(QJsonValue::Null));
     // A local file is sent as it is: nothing is stored but the history.
     QCOMPARE(run.dataFiles(), QStringList{"history.jsonl"});
+}
+
+// --quiet: nothing but failures, not even the notice that the computer
+// may sleep (no login manager here); the run's report still has it.
+void E2eCli::quietFlash()
+{
+    const QByteArray image = sampleImage(3001, 5);
+    CliRun run;
+    QVERIFY(writeFile(run.workFile("zr8.sb"), image));
+    QCOMPARE(run.run({"--type", "ZR8"}, {"flash", run.workFile("zr8.sb"), "-y", "-q"}), 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(run.run({"--type", "ZR8"}, {"flash", run.workFile("zr8.sb"), "-y"}), 0);
+    QVERIFY2(run.err.contains("No sleep lock"), run.err.constData());
 }
 
 void E2eCli::log()
