@@ -1,5 +1,6 @@
 #include "clioutput.h"
 
+#include "clidiagnostics.h"
 #include "commandreport.h"
 
 #include <QIODevice>
@@ -49,14 +50,13 @@ void CliOutput::progress(const QString &text)
     if (mode_.json || mode_.quiet || text.isEmpty())
         return;
     err->write(text.toUtf8());
-    lineOpen = !text.endsWith(QLatin1Char('\n'));
+    CliDiagnostics::markLineOpen(!text.endsWith(QLatin1Char('\n')));
 }
 
 void CliOutput::endLine()
 {
-    if (lineOpen)
+    if (CliDiagnostics::takeLineOpen())
         err->write("\n");
-    lineOpen = false;
 }
 
 void CliOutput::report(const CommandReport &report)

@@ -11,7 +11,7 @@ class QIODevice;
 // (stdout is then the one JSON object) nor with --quiet. Progress: stderr,
 // neither with --json nor with --quiet. Whatever comes after a progress line
 // that is still open (rewritten in place, no line feed yet) starts on a line
-// of its own.
+// of its own, a diagnostic too (CliDiagnostics keeps whether one is open).
 class CliOutput
 {
 public:
@@ -47,7 +47,6 @@ private:
     Mode mode_;
     QIODevice *out;
     QIODevice *err;
-    bool lineOpen = false;
 };
 
 #endif // CLIOUTPUT_H

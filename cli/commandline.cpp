@@ -211,8 +211,10 @@ Scan scan(const QStringList &arguments)
         const int equals = argument.indexOf(QLatin1Char('='));
         const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
         const OptionInfo *info = findOption(name);
+        if (name.size() == 1 && s.error.isEmpty())
+            s.error = CommandLine::tr("unknown option '%1'").arg(argument.section(QLatin1Char('='), 0, 0));
         if (!info || name.size() == 1)
-            continue; // QCommandLineParser names it
+            continue; // QCommandLineParser names the others
         const QString shown = dashed(info->option);
         if (info->option == Wait) {
             if (equals >= 0) {

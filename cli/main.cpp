@@ -2,13 +2,13 @@
 // firmware team. A QCoreApplication: no display, no widgets.
 
 #include "applicationdirectory.h"
+#include "clidiagnostics.h"
 #include "clioutput.h"
 #include "clisession.h"
 #include "commandline.h"
 #include "commandreport.h"
 #include "commandrun.h"
 #include "exitcode.h"
-#include "quietdiagnostics.h"
 #include "runreport.h"
 #include "translations.h"
 
@@ -20,8 +20,8 @@
 
 int main(int argc, char *argv[])
 {
-    // Diagnostics pass through the quiet filter after the report has them.
-    QuietDiagnostics::install();
+    // Diagnostics reach stderr through this after the report has them.
+    CliDiagnostics::install();
     // A report of its own, beside the window's ("quilmo-cli-<start>.txt").
     const RunReport report(QStringLiteral("quilmo-cli"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         return ExitCode::done;
     }
 
-    QuietDiagnostics::setQuiet(request.quiet);
+    CliDiagnostics::setQuiet(request.quiet);
     CliOutput output({request.json, request.quiet}, &out, &err);
     CommandRun run(request, &output, {STDIN_FILENO, ::isatty(STDIN_FILENO) == 1, &err});
     QObject::connect(&run, &CommandRun::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 // failure line, the JSON object, the output modes, the terminal question and
 // the stop signals.
 
+#include "clidiagnostics.h"
 #include "clioutput.h"
 #include "commandline.h"
 #include "commandreport.h"
@@ -61,6 +62,7 @@ private slots:
     void outputModes_data();
     void outputModes();
     void outputAfterProgressLine();
+    void diagnostics();
     void question_data();
     void question();
     void questionTexts_data();
@@ -136,6 +138,7 @@ void TestCli::parse_data()
     ok("short options", "-yq update", Command::Update, none, true, false, false, 0, 1);
     ok("a file named like the help command", "log help", Command::Log, "help", false, false, false, 0, 1);
     bad("unknown short option", "list -x", "unknown option '-x'");
+    bad("a short option written long", "update --y", "unknown option '--y'");
     bad("unknown option, no command", "--force", "unknown option '--force'; see 'quilmo-cli --help'");
     // One value each: a second is bad usage, not a silent choice.
     bad("digest twice", "flash a.sb --sha256 " + digest + " --sha256=" + digest, "--sha256 is given more than once");
@@ -633,6 +636,28 @@ void TestCli::outputAfterProgressLine()
                                     "\rSending   41 %\033[K\n"
                                     "\rInstalling  100 %\033[K\nError: Lost.\n\rDownloading   3 %\033[K\n"));
     QCOMPARE(out.data(), QByteArray("Info: Update installed correctly\n"));
+}
+
+namespace {
+QStringList diagnosticsSeen;
+}
+
+// Qt's diagnostics: on a line of their own after an open progress line,
+// and none on stderr with --quiet.
+void TestCli::diagnostics()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { diagnosticsSeen << text; });
+    CliDiagnostics::install();
+    CliDiagnostics::markLineOpen(true);
+    qWarning("No sleep lock");
+    QCOMPARE(diagnosticsSeen, QStringList{"No sleep lock"});
+    QVERIFY(!CliDiagnostics::takeLineOpen()); // ended before it
+    CliDiagnostics::setQuiet(true);
+    qWarning("kept back");
+    CliDiagnostics::setQuiet(false);
+    qInstallMessageHandler(previous);
+    QCOMPARE(diagnosticsSeen, QStringList{"No sleep lock"});
 }
 
 void TestCli::question_data()
