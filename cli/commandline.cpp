@@ -293,6 +293,33 @@ QString checkOptions(const QCommandLineParser &own, const CommandInfo *info, con
     }
     return QString();
 }
+// No command: only --version, alone. Empty when that is what was given.
+QString checkProgramOptions(const QCommandLineParser &all, const Scan &s)
+{
+    if (!all.unknownOptionNames().isEmpty())
+        return CommandLine::tr("unknown option '%1'").arg(unknownOption(all.unknownOptionNames().first(), s.arguments));
+    if (!s.error.isEmpty())
+        return s.error;
+    if (!all.isSet(QLatin1String(optionInfo(Version).name)))
+        return CommandLine::tr("no command given");
+    if (all.optionNames().size() > 1)
+        return CommandLine::tr("--version takes no other option");
+    return QString();
+}
+
+// The command's FILE, if it takes one, from the arguments left.
+QString takeFile(const QStringList &files, const CommandInfo *info, CommandLine::Request &r)
+{
+    if (files.size() < info->minFiles)
+        return CommandLine::tr("%1 needs FILE").arg(QLatin1String(info->name));
+    if (files.size() > info->maxFiles)
+        return CommandLine::tr("unexpected argument '%1'").arg(files.at(info->maxFiles));
+    if (!files.isEmpty() && files.first().isEmpty())
+        return CommandLine::tr("FILE must not be empty");
+    if (!files.isEmpty())
+        r.file = files.first();
+    return QString();
+}
 } // namespace
 
 CommandLine::Result CommandLine::parse(const QStringList &arguments)
@@ -335,17 +362,11 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         return result;
 
     if (name.isEmpty()) {
-        if (!all.unknownOptionNames().isEmpty())
-            result.error = CommandLine::tr("unknown option '%1'").arg(unknownOption(all.unknownOptionNames().first(), s.arguments))
-                           + usageHint(nullptr);
-        else if (!s.error.isEmpty())
-            result.error = s.error + usageHint(nullptr);
-        else if (!all.isSet(QLatin1String(optionInfo(Version).name)))
-            result.error = CommandLine::tr("no command given") + usageHint(nullptr);
-        else if (all.optionNames().size() > 1 || !all.unknownOptionNames().isEmpty())
-            result.error = CommandLine::tr("--version takes no other option") + usageHint(nullptr);
-        else
+        const QString error = checkProgramOptions(all, s);
+        if (error.isEmpty())
             r.version = true;
+        else
+            result.error = error + usageHint(nullptr);
         return result;
     }
 
@@ -354,19 +375,11 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     addOptions(own, helpAsked ? QList<Option>{Help} : optionsOf(info));
     own.parse(withProgram);
     const CommandInfo *hinted = helpAsked ? nullptr : info;
-    QString error = s.error.isEmpty() ? checkOptions(own, helpAsked ? nullptr : info, s, r) : s.error;
+    QString error = s.error.isEmpty() ? checkOptions(own, hinted, s, r) : s.error;
     if (error.isEmpty() && helpAsked && !positional.isEmpty())
         error = CommandLine::tr("unexpected argument '%1'").arg(positional.first());
-    if (error.isEmpty() && !helpAsked) {
-        if (positional.size() < info->minFiles)
-            error = CommandLine::tr("%1 needs FILE").arg(QLatin1String(info->name));
-        else if (positional.size() > info->maxFiles)
-            error = CommandLine::tr("unexpected argument '%1'").arg(positional.at(info->maxFiles));
-        else if (!positional.isEmpty() && positional.first().isEmpty())
-            error = CommandLine::tr("FILE must not be empty");
-        else if (!positional.isEmpty())
-            r.file = positional.first();
-    }
+    if (error.isEmpty() && !helpAsked)
+        error = takeFile(positional, info, r);
     if (!error.isEmpty())
         result.error = error + usageHint(hinted);
     return result;
