@@ -53,7 +53,7 @@ QJsonObject CommandReport::toJson() const
     versions.insert(QStringLiteral("latest"), textOrNull(versionLatest));
     versions.insert(QStringLiteral("target"), textOrNull(versionTarget));
     QJsonObject object;
-    object.insert(QStringLiteral("command"), command);
+    object.insert(QStringLiteral("command"), textOrNull(command));
     object.insert(QStringLiteral("unitType"), textOrNull(unitType));
     object.insert(QStringLiteral("serial"), textOrNull(serial));
     object.insert(QStringLiteral("halves"), QJsonArray::fromStringList(halves));

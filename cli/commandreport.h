@@ -10,7 +10,8 @@
 
 // What one command did, for --json: one object on stdout per command. The
 // fields are README's ("Command line") and docs/quilmo-cli.schema.json's:
-//   command   "list", "check", "update", "flash", "log", "history"
+//   command   "list", "check", "update", "flash", "log", "history"; null for
+//             bad usage without a command
 //   unitType  the unit's type name ("ZR8"), null when no unit was found
 //   serial    the unit's USB serial number, null when none or no unit
 //   halves    the path of each half that was opened, [] when none

@@ -17,7 +17,8 @@ class TerminalQuestion;
 //
 // - confirm(): --yes answers at once; on a terminal the question is asked;
 //   without one nothing is flashed: a line says so. A No (or no terminal)
-//   ends the run with exit code 2; a yes emits confirmed.
+//   ends the run with exit code 2, after a line that says so; a yes emits
+//   confirmed.
 // - SIGINT or SIGTERM before transferRequested(): the run ends at once with
 //   exit code 130 (the command's objects are torn down, nothing was sent).
 //   From transferRequested() until transferEnded(): the line "A firmware
@@ -26,7 +27,9 @@ class TerminalQuestion;
 // - A failure is one line on stderr as the window's box has it, ending, as
 //   the box does, with where the run's report is; the report has it too
 //   (with its reason code), and so has the JSON object.
-// - finish() ends the run once; later calls are ignored.
+// - finish() ends the run once; later calls are ignored. A progress line
+//   still open is ended first, so that what follows (the shell's prompt)
+//   starts on a line of its own.
 class CommandRun : public QObject
 {
     Q_OBJECT

@@ -13,6 +13,8 @@ QString code(Kind kind)
     switch (kind) {
     case None:
         return QString();
+    case Usage:
+        return QStringLiteral("usage");
     case NoUnit:
         return QStringLiteral("no-unit");
     case AccessDenied:
@@ -50,7 +52,7 @@ QString code(Kind kind)
 QList<Kind> all()
 {
     QList<Kind> kinds;
-    for (int kind = NoUnit; kind <= LogIncomplete; ++kind)
+    for (int kind = Usage; kind <= LogIncomplete; ++kind)
         kinds << Kind(kind);
     return kinds;
 }

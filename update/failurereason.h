@@ -12,6 +12,7 @@ namespace FailureReason {
 
 enum Kind {
     None,              // no failure
+    Usage,             // bad usage of the command line
     NoUnit,            // no unit found (nor plugged in within --wait=SECONDS)
     AccessDenied,      // a unit is there, but its node may not be opened
     Busy,              // the unit, or the data folder, is in use by another run
