@@ -122,8 +122,7 @@ void FirmwareStore::removeLeftovers(const QString &directory)
 bool FirmwareStore::begin()
 {
     discard();
-    md5Hash.reset();
-    sha256Hash.reset();
+    hasher.reset();
     writeFailed = false;
     fd = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     writeFailed = fd < 0;
@@ -134,8 +133,7 @@ bool FirmwareStore::append(const QByteArray &piece)
 {
     if (writeFailed || fd < 0)
         return false;
-    md5Hash.addData(piece);
-    sha256Hash.addData(piece);
+    hasher.add(piece);
     // A full disk or a size limit shows as a short or failed write.
     writeFailed = !writeAll(fd, piece.constData(), piece.size());
     return !writeFailed;
@@ -156,8 +154,8 @@ FirmwareStore::Result FirmwareStore::commit(const QByteArray &expectedSha256)
         discard();
         return Result::NotWritten;
     }
-    md5Digest = md5Hash.result();
-    sha256Digest = sha256Hash.result();
+    md5Digest = hasher.md5();
+    sha256Digest = hasher.sha256();
     // Checked before anything moves: an image that is not the one the index
     // names never takes the current one's place.
     if (!expectedSha256.isEmpty() && sha256Digest != expectedSha256) {
