@@ -7,6 +7,8 @@
 #include "commandline.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "folderlock.h"
+#include "indexkeys.h"
 #include "runreport.h"
 #include "translations.h"
 
@@ -49,6 +51,16 @@ int main(int argc, char *argv[])
     if (request.version) {
         out.write(CommandLine::versionText().toUtf8());
         return ExitCode::done;
+    }
+
+    // One updater at a time in the data folder, for what writes there.
+    using Command = CommandLine::Command;
+    FolderLock folderLock(ApplicationDirectory::path());
+    if ((request.command == Command::Update || request.command == Command::Flash
+         || (request.command == Command::Check && IndexKeys::signatureRequired()))
+        && !folderLock.acquire()) {
+        err.write(QStringLiteral("quilmo-cli: %1\n").arg(folderLock.refusalText()).toUtf8());
+        return ExitCode::failure;
     }
 
     CliOutput output({request.json, request.quiet}, &out, &err);
