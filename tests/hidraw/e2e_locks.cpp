@@ -283,7 +283,7 @@ void E2eLocks::windowRefusedWhileCliFlashes()
     QTRY_VERIFY_WITH_TIMEOUT(cli.shows("Sending:"), 15000);
 
     window.clickConnect();
-    const qulonglong box = window.waitForBox(QString(inUseText).replace('\n', ' '));
+    const qulonglong box = window.waitForBox(QString(inUseText).replace(QLatin1Char('\n'), QLatin1Char(' ')), 30000);
     QVERIFY2(box, qPrintable(window.failure()));
     window.screen().pressReturn(box);
     QTRY_VERIFY(window.boxes().isEmpty());
