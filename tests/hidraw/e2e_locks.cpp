@@ -188,8 +188,10 @@ void E2eLocks::twoUpdatesOneFolder()
 
     Cli second;
     second.shareHomeWith(first);
-    second.underEmulator({"--type", "KOWA44"}, {"update", "--yes"});
+    second.underEmulator({"--type", "KOWA44"}, {"update", "--yes", "--json"});
     QCOMPARE(second.finish(), 1);
+    QCOMPARE(second.json().value("outcome").toString(), QStringLiteral("failed"));
+    QCOMPARE(second.json().value("failure").toString() + QLatin1Char('\n'), second.errText());
     QCOMPARE(second.errText(), QStringLiteral("quilmo-cli: The Quilmo updater's folder %1 is in use by another "
                                               "updater (process %2).\n")
                                    .arg(first.dataDir())
