@@ -26,7 +26,7 @@
 //   exitCode  the process's exit code
 // and the fields of a command of its own, present in its every object:
 //   units     list: each unit found, {"unitType", "halves", "serial",
-//             "version", "opened", "accessDenied"}, [] when none
+//             "version", "opened", "accessDenied", "busy"}, [] when none
 //   records   history: each record, newest first (HistoryFormat's begin
 //             fields with "outcome", "reason", "ended", "check",
 //             "reportedVersion", "checked"), [] when none

@@ -9,6 +9,8 @@
 #include "commandreport.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "folderlock.h"
+#include "indexkeys.h"
 #include "runreport.h"
 #include "translations.h"
 
@@ -72,6 +74,28 @@ int main(int argc, char *argv[])
     if (CommandRun::writesReport(request) && report.keep())
         RunReport::note("command", CommandLine::versionText().trimmed() + QStringLiteral(": ")
                                        + app.arguments().mid(1).join(QLatin1Char(' ')));
+
+    // One updater at a time in the data folder, for what writes there.
+    using Command = CommandLine::Command;
+    FolderLock folderLock(ApplicationDirectory::path());
+    if ((request.command == Command::Update || request.command == Command::Flash
+         || (request.command == Command::Check && IndexKeys::signatureRequired()))
+        && !folderLock.acquire()) {
+        CommandReport refused;
+        refused.command = CommandLine::commandName(request.command);
+        refused.failure = QStringLiteral("quilmo-cli: %1").arg(folderLock.refusalText());
+        refused.reason = FailureReason::Busy;
+        refused.exitCode = ExitCode::failure;
+        RunReport::note("failure", FailureReason::code(refused.reason) + QStringLiteral(": ") + refused.failure);
+        // The window's last line of an error box, as every failure line has it.
+        if (!RunReport::activePath().isEmpty())
+            refused.failure += QLatin1Char(' ') + QCoreApplication::translate("MainWindow", "A report of this run is in %1.")
+                                                      .arg(RunReport::activePath());
+        err.write((refused.failure + QLatin1Char('\n')).toUtf8());
+        if (request.json)
+            out.write(refused.toJsonLine());
+        return ExitCode::failure;
+    }
 
     CliDiagnostics::setQuiet(request.quiet);
     CliOutput output({request.json, request.quiet}, &out, &err);

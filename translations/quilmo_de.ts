@@ -536,6 +536,16 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Das Gerät wird von einem anderen Updater verwendet.
+Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Der Ordner %1 des Quilmo updater wird von einem anderen Updater verwendet (Prozess %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     <message>
         <source>Installing</source>
         <translation>Installation</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>belegt: von einem anderen Updater verwendet</translation>
     </message>
 </context>
 </TS>

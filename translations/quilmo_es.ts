@@ -536,6 +536,16 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>La unidad está en uso por otro actualizador.
+Cierre el otro actualizador e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>La carpeta %1 del actualizador de Quilmo está en uso por otro actualizador (proceso %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     <message>
         <source>Installing</source>
         <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: en uso por otro actualizador</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,16 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Le contrôleur est utilisé par un autre programme de mise à jour.
+Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Le dossier %1 du programme de mise à jour Quilmo est utilisé par un autre programme de mise à jour (processus %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
     <message>
         <source>Installing</source>
         <translation>Installation</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupé : utilisé par un autre programme de mise à jour</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,16 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>L&apos;unità è in uso da un altro programma di aggiornamento.
+Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>La cartella %1 del programma di aggiornamento Quilmo è in uso da un altro programma di aggiornamento (processo %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     <message>
         <source>Installing</source>
         <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupata: in uso da un altro programma di aggiornamento</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,16 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>このユニットは別のアップデーターが使用中です。
+別のアップデーターを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Quilmo アップデーターのフォルダー %1 は別のアップデーターが使用中です (プロセス %2)。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     <message>
         <source>Installing</source>
         <translation>インストール</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>使用中: 別のアップデーターが使用しています</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,16 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Urządzenie jest używane przez inny program aktualizujący.
+Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Folder %1 programu aktualizującego Quilmo jest używany przez inny program aktualizujący (proces %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     <message>
         <source>Installing</source>
         <translation>Instalowanie</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>zajęte: używane przez inny program aktualizujący</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,16 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>A unidade está em uso por outro atualizador.
+Feche o outro atualizador e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>A pasta %1 do atualizador Quilmo está em uso por outro atualizador (processo %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
     <message>
         <source>Installing</source>
         <translation>Instalação</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: em uso por outro atualizador</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,16 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Устройство используется другой программой обновления.
+Закройте другую программу обновления и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Папка %1 программы обновления Quilmo используется другой программой обновления (процесс %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>Installing</source>
         <translation>Установка</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>занято: используется другой программой обновления</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,16 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Пристрій використовується іншою програмою оновлення.
+Закрийте іншу програму оновлення та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Тека %1 програми оновлення Quilmo використовується іншою програмою оновлення (процес %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -770,6 +780,10 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>Installing</source>
         <translation>Встановлення</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>зайнято: використовується іншою програмою оновлення</translation>
     </message>
 </context>
 </TS>

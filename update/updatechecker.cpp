@@ -79,7 +79,6 @@ void UpdateChecker::setWatchdogIntervalForTesting(int milliseconds)
 }
 
 void UpdateChecker::setUnitType(UnitType type) { unitType = type; }
-void UpdateChecker::setCurVersion(unsigned char version) { curVersion = version; }
 void UpdateChecker::setCurVersion(QString version) { curVersionText = version; }
 
 QNetworkAccessManager &UpdateChecker::networkManager()
