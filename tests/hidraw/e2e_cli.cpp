@@ -9,6 +9,7 @@
 
 #include "buildserver.h"
 #include "childprocess.h"
+#include "folderlock.h"
 #include "historyformat.h"
 #include "minisignsigner.h"
 #include "testhttpserver.h"
@@ -847,6 +848,7 @@ enum class Before {
     FlashFile,     // zr8.sb in the working folder
     UnendedRecord, // the history of an update that never ended
     StoreBlocked,  // a folder where the download must be stored
+    FolderLocked,  // the data folder held by another updater (this test)
 };
 } // namespace
 Q_DECLARE_METATYPE(Site)
@@ -889,6 +891,7 @@ void E2eCli::jsonSchema_data()
                                          << "usage";
     QTest::newRow("no-unit") << later << QStringList{"update", "--yes"} << Site::None << Before::Nothing << 3
                              << "no-unit";
+    QTest::newRow("busy") << zr8 << QStringList{"update", "--yes"} << Site::None << Before::FolderLocked << 1 << "busy";
     QTest::newRow("access-denied") << QStringList{"--type", "ZR8", "--no-access"} << QStringList{"update", "--yes"}
                                    << Site::None << Before::Nothing << 3 << "access-denied";
     QTest::newRow("server-error") << zr8 << QStringList{"update", "--yes"} << Site::NoIndex << Before::Nothing
@@ -937,6 +940,7 @@ void E2eCli::jsonSchema()
     QFETCH(QString, reason);
 
     CliRun run;
+    std::unique_ptr<FolderLock> folderHolder;
     const QByteArray image = sampleImage(3000, 9);
     const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
     TestHttpServer server;
@@ -980,6 +984,11 @@ void E2eCli::jsonSchema()
         break;
     case Before::StoreBlocked:
         QVERIFY(QDir().mkpath(run.dataFile("updater.sb.upd")));
+        break;
+    case Before::FolderLocked:
+        QVERIFY(QDir().mkpath(run.dataDir()));
+        folderHolder = std::make_unique<FolderLock>(run.dataDir());
+        QVERIFY(folderHolder->acquire());
         break;
     }
     arguments.replaceInStrings(QRegularExpression("^@$"), run.workFile("zr8.sb"));
