@@ -329,6 +329,34 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, noch %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Neue Firmware für den Controller</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Firmware wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Übertragung: die Firmware liegt bereit, drücken Sie „Gerät aktualisieren“</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Neue Version des Quilmo-Updaters</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

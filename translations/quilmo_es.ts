@@ -329,6 +329,34 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, quedan %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Registro de cambios</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nuevo firmware para el controlador</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Descarga del firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Transferencia: el firmware está listo, pulse «Actualizar dispositivo»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nueva versión de Quilmo Updater</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -329,6 +329,34 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, осталось %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Список изменений</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Новая прошивка для контроллера</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Скачивание прошивки</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Передача: прошивка готова, нажмите «Обновить устройство»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Новая версия Quilmo Updater</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

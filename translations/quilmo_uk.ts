@@ -329,6 +329,34 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, залишилося %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Список змін</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Нова прошивка для контролера</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Завантаження прошивки</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Передавання: прошивка готова, натисніть «Оновити пристрій»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Нова версія Quilmo Updater</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
