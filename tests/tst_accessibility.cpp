@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -393,6 +394,35 @@ private slots:
         const int yes = int(order.indexOf(QRegularExpression(QStringLiteral("^&?(Yes|Ja)$"))));
         const int no = int(order.indexOf(QRegularExpression(QStringLiteral("^&?(No|Nein)$"))));
         QVERIFY2(question > 0 && yes > question && no > question, qPrintable(order.join(QLatin1String(" | "))));
+    }
+
+    // The line that points at Update Device fits its label in every
+    // language (the form's geometry is fixed): nothing of it is cut off.
+    void readyLineFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"C", "de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "uk"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void readyLineFits()
+    {
+        QFETCH(QString, language);
+        Translations translations(QStringList{language});
+        // The font Qt takes on X without a desktop's settings (the offscreen
+        // platform's is larger).
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        const auto restore = qScopeGuard([&] { QApplication::setFont(font); });
+        open();
+        QLabel *label = probe->ui().labelTransfer;
+        emit probe->updateChecker()->newUpdateFileDownloaded(true);
+        QVERIFY(label->text().contains(QLatin1String("Update Device")) || language != QLatin1String("C"));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels, font %4")
+                                .arg(label->text())
+                                .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                                .arg(label->contentsRect().width())
+                                .arg(label->font().toString())));
     }
 
     // The transfer bar's text across the filled edge: on either side in one

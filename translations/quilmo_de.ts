@@ -351,7 +351,7 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Übertragung: die Firmware liegt bereit, drücken Sie „Gerät aktualisieren“</translation>
+        <translation>Übertragung: bereit, „Gerät aktualisieren“ drücken</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

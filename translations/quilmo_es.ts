@@ -351,7 +351,7 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Transferencia: el firmware está listo, pulse «Actualizar dispositivo»</translation>
+        <translation>Transferencia: lista, pulse «Actualizar dispositivo»</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

@@ -351,7 +351,7 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Transfert : le firmware est prêt, appuyez sur « Mettre à jour l&apos;appareil »</translation>
+        <translation>Transfert : prêt, cliquez « Mettre à jour l&apos;appareil »</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

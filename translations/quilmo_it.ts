@@ -351,7 +351,7 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Trasferimento: il firmware è pronto, premere «Aggiorna dispositivo»</translation>
+        <translation>Trasferimento: pronto, premere «Aggiorna dispositivo»</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

@@ -351,7 +351,7 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>転送: ファームウェアの準備ができました。「デバイスを更新」を押してください</translation>
+        <translation>転送: 準備完了。「デバイスを更新」を押してください</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

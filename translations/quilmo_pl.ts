@@ -351,7 +351,7 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Przesyłanie: firmware jest gotowy, naciśnij „Aktualizuj urządzenie”</translation>
+        <translation>Przesyłanie: gotowe, naciśnij „Aktualizuj urządzenie”</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

@@ -351,7 +351,7 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Transferência: o firmware está pronto, clique em “Atualizar dispositivo”</translation>
+        <translation>Transferência: pronto, clique em “Atualizar dispositivo”</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

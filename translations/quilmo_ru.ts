@@ -351,7 +351,7 @@ Check the connections between PC and the unit and to try the update again.</sour
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Передача: прошивка готова, нажмите «Обновить устройство»</translation>
+        <translation>Передача: готово, нажмите «Обновить устройство»</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>

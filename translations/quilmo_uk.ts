@@ -351,7 +351,7 @@ Check the connections between PC and the unit and to try the update again.</sour
     </message>
     <message>
         <source>Transfer: the image is ready, press Update Device</source>
-        <translation>Передавання: прошивка готова, натисніть «Оновити пристрій»</translation>
+        <translation>Передавання: готово, натисніть «Оновити пристрій»</translation>
     </message>
     <message>
         <source>New version of the Quilmo updater</source>
