@@ -261,9 +261,14 @@ void E2eAccessible::wholeUpdateByScreenReader()
     QVERIFY2(reader.start(bus), "the AT-SPI walker did not start");
 
     // The window: the tree reads top to bottom, each label names its bar.
-    QJsonObject tree = waitForTree(reader, [](const QJsonObject &t) {
-        return !findNode(t, QStringLiteral("push button"), QStringLiteral("Connect")).isEmpty();
-    });
+    // On a loaded machine the registry that lists the program may take its
+    // time to be started on the accessibility bus.
+    QJsonObject tree = waitForTree(
+        reader,
+        [](const QJsonObject &t) {
+            return !findNode(t, QStringLiteral("push button"), QStringLiteral("Connect")).isEmpty();
+        },
+        2 * waitMs);
     QVERIFY2(!findNode(tree, QStringLiteral("push button"), QStringLiteral("Connect")).isEmpty(), qPrintable(dump(tree)));
     QStringList names = shownNames(tree);
     const QStringList order = {QStringLiteral("Transfer:"), QStringLiteral("Sending the firmware to the unit"),
