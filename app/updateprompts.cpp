@@ -6,7 +6,6 @@
 #include "updaterversion.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
