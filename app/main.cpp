@@ -1,6 +1,7 @@
 #include "closesignalbridge.h"
 #include "mainwindow.h"
 #include "runreport.h"
+#include "standarddescriptors.h"
 #include "translations.h"
 #include "updaterversion.h"
 
@@ -8,8 +9,16 @@
 #include <QNetworkProxyFactory>
 #include <QTextCodec>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Before anything opens a descriptor: a closed one would be taken by
+    // the next file or pipe, and stderr's lines would go into it.
+    StandardDescriptors::ensureOpen();
+    // Diagnostics into a pipe whose reader has gone fail (EPIPE) instead of
+    // ending the window in the middle of a flash.
+    ::signal(SIGPIPE, SIG_IGN);
     // Every diagnostic of this run, from the first on, also into a report
     // for the user to send.
     const RunReport report(QStringLiteral("quilmo-updater"));
@@ -20,7 +29,7 @@ int main(int argc, char *argv[])
     // The user's language, from the locale; English where the updater does
     // not speak it.
     Translations translations;
-    // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
+    // From here on SIGINT, SIGTERM and SIGHUP are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;
     {

@@ -53,10 +53,21 @@ void CliOutput::progress(const QString &text)
 void CliOutput::report(const CommandReport &report)
 {
     if (mode_.json)
-        out->write(report.toJsonLine());
+        write(out, report.toJsonLine());
 }
 
 void CliOutput::write(QIODevice *device, const QString &text)
 {
-    device->write(text.toUtf8());
+    write(device, text.toUtf8());
+}
+
+void CliOutput::write(QIODevice *device, const QByteArray &bytes)
+{
+    // A terminal that was closed (EIO) or a pipe whose reader has gone
+    // (EPIPE, SIGPIPE being ignored) takes nothing more: its writes are
+    // dropped, and the command goes on to its end.
+    if (!device || gone.contains(device))
+        return;
+    if (device->write(bytes) < 0)
+        gone.insert(device);
 }

@@ -1,6 +1,7 @@
 #ifndef CLIOUTPUT_H
 #define CLIOUTPUT_H
 
+#include <QSet>
 #include <QString>
 
 class CommandReport;
@@ -9,7 +10,8 @@ class QIODevice;
 // Where quilmo-cli's words go. Failures: one line each on stderr, always.
 // Notices (what a command found and did): stdout, but neither with --json
 // (stdout is then the one JSON object) nor with --quiet. Progress: stderr,
-// neither with --json nor with --quiet.
+// neither with --json nor with --quiet. A terminal or pipe that has gone
+// drops what is written to it: nothing here ends a command.
 class CliOutput
 {
 public:
@@ -39,10 +41,13 @@ public:
 
 private:
     void write(QIODevice *device, const QString &text);
+    void write(QIODevice *device, const QByteArray &bytes);
 
     Mode mode_;
     QIODevice *out;
     QIODevice *err;
+    // The devices whose reader has gone: written to no more.
+    QSet<QIODevice *> gone;
 };
 
 #endif // CLIOUTPUT_H

@@ -14,6 +14,7 @@
 
 #include <QAuthenticator>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -241,10 +242,17 @@ void UpdateChecker::onSignature(const QByteArray &signature)
     rawIndex.clear();
     pendingIndex.clear();
     IndexTimeStore store(ApplicationDirectory::path());
-    const IndexSignature::Verdict verdict = IndexSignature::check(
-        raw, signature, IndexKeys::keys(), store.newestAccepted(), QDateTime::currentSecsSinceEpoch());
+    const std::optional<qint64> newest = store.newestAccepted();
+    if (!newest) {
+        // Fails closed: a damaged record is no reason to take an older index.
+        reportProblem(QLatin1String(connectionProblem),
+                      QLatin1String(indexTimeDamaged) + QLatin1Char('\n') + QDir::toNativeSeparators(store.path()));
+        return;
+    }
+    const IndexSignature::Verdict verdict =
+        IndexSignature::check(raw, signature, IndexKeys::keys(), *newest, QDateTime::currentSecsSinceEpoch());
     if (verdict.outcome != IndexSignature::Outcome::Accepted) {
-        qErrnoWarning("The version index is refused: %s", qPrintable(verdict.reason));
+        qWarning("The version index is refused: %s", qPrintable(verdict.reason));
         reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(verdict.outcome));
         return;
     }
@@ -300,10 +308,14 @@ void UpdateChecker::decide(const QByteArray &body)
     latestFirmware = firmware;
     // A unit whose version could not be read stands at 0.
     const int unit = VersionIndex::parseVersion(curVersionText).value_or(0);
-    if (firmware && *firmware > unit && signedIndexVouchesForImage(model)) {
-        firmwareVersion = QString::number(*firmware);
-        downloadChangeLog();
-        return;
+    if (firmware && *firmware > unit) {
+        if (signedIndexVouchesForImage(model)) {
+            firmwareVersion = QString::number(*firmware);
+            downloadChangeLog();
+            return;
+        }
+        // A version the check does not offer is no latest version.
+        latestFirmware.reset();
     }
     emit youHaveLastVersion();
 }
