@@ -63,7 +63,7 @@ void MainWindow::updateDevice()
     if (regular.ok())
         ::close(regular.fd);
     else if (!regular.missing())
-        qWarning("The firmware image %s is refused: %s", qPrintable(firmwareFile.fileName()),
+        qCritical("The firmware image %s is refused: %s", qPrintable(firmwareFile.fileName()),
                  qPrintable(regular.reason()));
     const bool opened = regular.ok() && firmwareFile.open(QIODevice::ReadOnly);
     if (!opened || firmwareFile.size() <= 0) {

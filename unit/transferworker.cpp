@@ -85,7 +85,7 @@ void TransferWorker::prepareFromFile(const Unit &connected, const QString &image
     // The image size is counted in 32 bits.
     imageUnusable = !opened || imageTotal <= 0 || imageTotal > std::numeric_limits<qint32>::max();
     if (!opened)
-        qWarning("Cannot open the firmware image %s: %s", qPrintable(imagePath), qPrintable(regular.reason()));
+        qCritical("Cannot open the firmware image %s: %s", qPrintable(imagePath), qPrintable(regular.reason()));
     image = std::move(file);
     unit = connected;
     resetState();

@@ -22,7 +22,7 @@ std::optional<qint64> IndexTimeStore::newestAccepted() const
     if (opened.missing())
         return 0;
     if (!opened.ok()) {
-        qWarning("The kept index time %s cannot be read (%s): every index is refused until it is removed",
+        qCritical("The kept index time %s cannot be read (%s): every index is refused until it is removed",
                  qPrintable(path_), qPrintable(opened.reason()));
         return std::nullopt;
     }
@@ -30,7 +30,7 @@ std::optional<qint64> IndexTimeStore::newestAccepted() const
     const QByteArray text = file.read(64);
     static const QRegularExpression time(QStringLiteral("^[0-9]{1,18}\\n?$"));
     if (!time.match(QString::fromLatin1(text)).hasMatch() || !file.atEnd()) {
-        qWarning("The kept index time %s does not hold a time: every index is refused until it is removed",
+        qCritical("The kept index time %s does not hold a time: every index is refused until it is removed",
                  qPrintable(path_));
         return std::nullopt;
     }

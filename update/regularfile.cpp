@@ -74,6 +74,9 @@ Opened open(const QString &path, Access access, Links links)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         opened.error = errno;
+        // Only a special file says so: a FIFO opened to write with no
+        // reader, a device without its driver.
+        opened.notRegular = errno == ENXIO || errno == ENODEV;
         return opened;
     }
     struct stat status;

@@ -252,7 +252,7 @@ void UpdateChecker::onSignature(const QByteArray &signature)
     const IndexSignature::Verdict verdict =
         IndexSignature::check(raw, signature, IndexKeys::keys(), *newest, QDateTime::currentSecsSinceEpoch());
     if (verdict.outcome != IndexSignature::Outcome::Accepted) {
-        qWarning("The version index is refused: %s", qPrintable(verdict.reason));
+        qCritical("The version index is refused: %s", qPrintable(verdict.reason));
         reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(verdict.outcome));
         return;
     }

@@ -149,7 +149,7 @@ bool UpdateHistory::append(const QByteArray &line)
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        qWarning("Can't write the update history %s: not a regular file", name.constData());
+        qCritical("Can't write the update history %s: not a regular file", name.constData());
         return false;
     }
     // After a torn line the new one starts on a line of its own, or it would
@@ -177,7 +177,7 @@ QList<HistoryRecord> UpdateHistory::records(ReadNote *note) const
         RegularFile::open(file, path, RegularFile::Access::Read, RegularFile::Links::Refuse);
     if (!opened.ok()) {
         if (!opened.missing()) {
-            qWarning("Can't read the update history %s: %s", qPrintable(path), qPrintable(opened.reason()));
+            qCritical("Can't read the update history %s: %s", qPrintable(path), qPrintable(opened.reason()));
             if (note)
                 note->refused = opened.notRegular || opened.error == ELOOP;
         }
