@@ -329,6 +329,14 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Der Index des Update-Servers ist mit einer Zeit in der Zukunft signiert; prüfen Sie Datum und Uhrzeit dieses Computers.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Die Aufzeichnung des Updaters über den neuesten angenommenen Index ist beschädigt. Wenn Sie diese Datei entfernen, wird der aktuelle Index des Update-Servers angenommen:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -544,6 +552,18 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     <message>
         <source>Installing</source>
         <translation>Installation</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Nur die neuesten %1 Einträge werden gezeigt: Die %2 Bytes des Verlaufs davor wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 ist zu groß für ein Firmware-Abbild: %2 Bytes, höchstens %3.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,14 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>El índice del servidor de actualizaciones está firmado con una hora futura; compruebe la fecha y la hora de este equipo.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>El registro del actualizador del índice más reciente que aceptó está dañado. Si elimina este archivo, se aceptará el índice actual del servidor de actualizaciones:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -544,6 +552,18 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     <message>
         <source>Installing</source>
         <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Solo se muestran los %1 registros más recientes: los %2 bytes del historial anteriores a ellos no se leyeron.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 es demasiado grande para una imagen de firmware: %2 bytes, como máximo %3.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,14 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>L’indice del server degli aggiornamenti è firmato con un orario nel futuro; controlla la data e l’ora di questo computer.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>La registrazione dell’ultimo indice accettato dal programma di aggiornamento è danneggiata. Rimuovendo questo file si accetta l’indice attuale del server degli aggiornamenti:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -544,6 +552,18 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     <message>
         <source>Installing</source>
         <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Sono elencate solo le %1 registrazioni più recenti: i %2 byte di cronologia precedenti non sono stati letti.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 è troppo grande per un’immagine del firmware: %2 byte, al massimo %3.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,14 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>アップデートサーバーのインデックスは未来の時刻で署名されています。このコンピューターの日付と時刻を確認してください。</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>アップデーターが最後に受け入れたインデックスの記録が壊れています。このファイルを削除すると、アップデートサーバーの現在のインデックスが受け入れられます:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -544,6 +552,18 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     <message>
         <source>Installing</source>
         <translation>インストール</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>最新の %1 件の記録のみを表示しています。それより前の履歴 %2 バイトは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 はファームウェアイメージとしては大きすぎます: %2 バイト、上限は %3 バイトです。</translation>
     </message>
 </context>
 </TS>

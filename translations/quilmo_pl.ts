@@ -329,6 +329,14 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Indeks serwera aktualizacji jest podpisany czasem z przyszłości; sprawdź datę i godzinę na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Zapis programu aktualizującego o najnowszym przyjętym indeksie jest uszkodzony. Usunięcie tego pliku przyjmie bieżący indeks serwera aktualizacji:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -544,6 +552,18 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     <message>
         <source>Installing</source>
         <translation>Instalowanie</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Wyświetlono tylko %1 najnowszych wpisów: poprzedzające je %2 bajtów historii nie zostało odczytanych.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 jest za duży na obraz oprogramowania: %2 bajtów, najwyżej %3.</translation>
     </message>
 </context>
 </TS>

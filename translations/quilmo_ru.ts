@@ -329,6 +329,14 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Индекс сервера обновлений подписан временем из будущего; проверьте дату и время на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запись программы обновления о последнем принятом индексе повреждена. Если удалить этот файл, будет принят текущий индекс сервера обновлений:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -544,6 +552,18 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>Installing</source>
         <translation>Установка</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показаны только последние записи (%1): предшествующие им %2 байт истории не прочитаны.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 слишком велик для образа прошивки: %2 байт, допустимо не более %3.</translation>
     </message>
 </context>
 </TS>

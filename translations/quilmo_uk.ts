@@ -329,6 +329,14 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Індекс сервера оновлень підписано часом із майбутнього; перевірте дату й час на цьому комп’ютері.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запис програми оновлення про останній прийнятий індекс пошкоджено. Якщо видалити цей файл, буде прийнято поточний індекс сервера оновлень:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -544,6 +552,18 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>Installing</source>
         <translation>Встановлення</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показано лише останні записи (%1): попередні %2 байт історії не прочитано.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 завеликий для образу прошивки: %2 байт, допустимо не більше %3.</translation>
     </message>
 </context>
 </TS>
