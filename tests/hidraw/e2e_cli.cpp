@@ -449,6 +449,10 @@ void E2eCli::update()
              run.err.constData());
     QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("0"));
     QCOMPARE(server.requestsFor("/fw/image.sb").size(), 0);
+    // Nothing was sent: no target.
+    QCOMPARE(run.run({"--type", "ZR8"}, {"update", "--json"}), 2);
+    QCOMPARE(run.json().value("versions").toObject(),
+             QJsonObject({{"before", "2.3"}, {"latest", "2.4"}, {"target", QJsonValue::Null}}));
 
     QCOMPARE(run.run({"--type", "ZR8"}, {"update", "--yes", "--json"}), 0);
     const QJsonObject object = run.json();
@@ -735,6 +739,9 @@ void E2eCli::signedIndex_data()
     QTest::newRow("index-time: a folder") << "folder" << qint64(0) << damaged;
     QTest::newRow("index-time: a FIFO") << "fifo" << qint64(0) << damaged;
     QTest::newRow("index-time: a link to a time") << "link" << qint64(0) << damaged;
+    // A signed index that names no digest vouches for no image: nothing is
+    // offered, and no latest version is claimed.
+    QTest::newRow("no digest: nothing offered") << "no digest" << qint64(0) << QString();
 }
 
 // The signed build: an index signed more than a day ahead of the clock is
@@ -750,7 +757,11 @@ void E2eCli::signedIndex()
     QVERIFY(publisher.isValid());
     TestHttpServer server;
     QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
-    const QByteArray index = serveZr8Update(server, sampleImage(3000, 10));
+    QByteArray index = serveZr8Update(server, sampleImage(3000, 10));
+    if (kept == QLatin1String("no digest")) {
+        index = index.left(index.indexOf("ZR8Sha256="));
+        server.serve(indexPath, TestHttpServer::ok(index));
+    }
     const qint64 signedAt = QDateTime::currentSecsSinceEpoch() + aheadSeconds;
     const QByteArray signature = publisher.sign(
         index, QStringLiteral("versions.txt"), false,
@@ -772,6 +783,12 @@ void E2eCli::signedIndex()
     else if (kept == QLatin1String("link"))
         QVERIFY(writeFile(run.workFile("time"), "1600000000\n") && QFile::link(run.workFile("time"), indexTime));
 
+    if (kept == QLatin1String("no digest")) {
+        QCOMPARE(run.run({"--type", "ZR8", "--version", "23"}, {"check", "--json"}), 2);
+        QCOMPARE(run.json().value("versions").toObject(),
+                 QJsonObject({{"before", "2.3"}, {"latest", QJsonValue::Null}, {"target", QJsonValue::Null}}));
+        return;
+    }
     const int code = run.run({"--type", "ZR8", "--version", "23"}, {"check"});
     if (line.isEmpty()) {
         QCOMPARE(code, 0);
