@@ -32,7 +32,7 @@ bool askToUpdate(MainWindow *window, const QString &text, const QString &changeL
     case QMessageBox::No:
         return false;
     default:
-        qErrnoWarning("Bug with avaible download window\n");
+        qCritical("Bug with avaible download window\n");
         emit window->notNeedDownloadNewFirmware();
         return false;
     }

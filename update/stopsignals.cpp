@@ -40,7 +40,7 @@ StopSignals::StopSignals(QObject *parent)
     : QObject(parent)
 {
     if (signalPipe[0] != -1) {
-        qErrnoWarning("StopSignals: the signals are taken already");
+        qCritical("StopSignals: the signals are taken already");
         return;
     }
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
