@@ -304,6 +304,12 @@ public:
         start(unitOptions, arguments);
         return finish();
     }
+    // Closes the reading ends of the program's stdout and stderr.
+    void closeOutput()
+    {
+        process->closeReadChannel(QProcess::StandardOutput);
+        process->closeReadChannel(QProcess::StandardError);
+    }
     void signal(int number) const { ::kill(static_cast<pid_t>(process->processId()), number); }
     QJsonObject json() const { return QJsonDocument::fromJson(out.trimmed().split('\n').last()).object(); }
 
@@ -692,8 +698,12 @@ void E2eCli::repeat()
 void E2eCli::hangup_data()
 {
     QTest::addColumn<bool>("duringPackets");
-    QTest::newRow("before the request") << false;
-    QTest::newRow("during the packets") << true;
+    QTest::addColumn<bool>("outputGone");
+    QTest::newRow("before the request") << false << false;
+    QTest::newRow("during the packets") << true << false;
+    // A terminal window closed: the signal, and every later write to
+    // stdout and stderr fails (EPIPE here).
+    QTest::newRow("during the packets, output gone") << true << true;
 }
 
 // A closed terminal (SIGHUP) is a stop before the request and deferred from
@@ -701,6 +711,7 @@ void E2eCli::hangup_data()
 void E2eCli::hangup()
 {
     QFETCH(bool, duringPackets);
+    QFETCH(bool, outputGone);
     const QByteArray image = sampleImage(120000, 9);
     CliRun run;
     QVERIFY(writeFile(run.workFile("zr8.sb"), image));
@@ -715,8 +726,11 @@ void E2eCli::hangup()
     }
     run.start({"--type", "ZR8"}, {"flash", "--yes", run.workFile("zr8.sb")});
     QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %\n"), 15000);
+    if (outputGone)
+        run.closeOutput();
     run.signal(SIGHUP);
-    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("A firmware update is in progress; it will finish first.\n"), 15000);
+    if (!outputGone)
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("A firmware update is in progress; it will finish first.\n"), 15000);
     QCOMPARE(run.finish(), 0);
     QCOMPARE(run.unitImage(0), image);
     QCOMPARE(run.unitRecord(0).value("last_packet"), QStringLiteral("1"));
