@@ -855,6 +855,8 @@ void E2eCli::closedDescriptors_data()
 {
     QTest::addColumn<QString>("closing");
     QTest::addColumn<bool>("jsonSeen");
+    // The report would take descriptor 1, and the JSON would go into it.
+    QTest::newRow("stdout closed") << "exec 1>&-" << false;
     QTest::newRow("stdin and stderr closed") << "exec 0<&- 2>&-" << true;
     QTest::newRow("all three closed") << "exec 0<&- 1>&- 2>&-" << false;
 }
