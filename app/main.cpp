@@ -1,4 +1,6 @@
+#include "applicationdirectory.h"
 #include "closesignalbridge.h"
+#include "folderlock.h"
 #include "mainwindow.h"
 #include "runreport.h"
 #include "standarddescriptors.h"
@@ -6,6 +8,7 @@
 #include "updaterversion.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QTextCodec>
 
@@ -29,6 +32,12 @@ int main(int argc, char *argv[])
     // The user's language, from the locale; English where the updater does
     // not speak it.
     Translations translations;
+    // One updater at a time in the data folder.
+    FolderLock folderLock(ApplicationDirectory::path());
+    if (!folderLock.acquire()) {
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"), folderLock.refusalText());
+        return 1;
+    }
     // From here on SIGINT, SIGTERM and SIGHUP are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;

@@ -1,5 +1,6 @@
 #include "clioutput.h"
 
+#include "clidiagnostics.h"
 #include "commandreport.h"
 
 #include <QIODevice>
@@ -46,8 +47,16 @@ void CliOutput::notice(const QString &line)
 
 void CliOutput::progress(const QString &text)
 {
-    if (!mode_.json && !mode_.quiet && !text.isEmpty())
-        write(err, text);
+    if (mode_.json || mode_.quiet || text.isEmpty())
+        return;
+    send(err, text.toUtf8());
+    CliDiagnostics::markLineOpen(!text.endsWith(QLatin1Char('\n')));
+}
+
+void CliOutput::endLine()
+{
+    if (CliDiagnostics::takeLineOpen())
+        send(err, "\n");
 }
 
 void CliOutput::report(const CommandReport &report)
@@ -62,6 +71,13 @@ void CliOutput::write(QIODevice *device, const QString &text)
 }
 
 void CliOutput::write(QIODevice *device, const QByteArray &bytes)
+{
+    // Also before stdout: on a terminal both share the line.
+    endLine();
+    send(device, bytes);
+}
+
+void CliOutput::send(QIODevice *device, const QByteArray &bytes)
 {
     // A terminal that was closed (EIO) or a pipe whose reader has gone
     // (EPIPE, SIGPIPE being ignored) takes nothing more: its writes are

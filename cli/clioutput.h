@@ -10,8 +10,11 @@ class QIODevice;
 // Where quilmo-cli's words go. Failures: one line each on stderr, always.
 // Notices (what a command found and did): stdout, but neither with --json
 // (stdout is then the one JSON object) nor with --quiet. Progress: stderr,
-// neither with --json nor with --quiet. A terminal or pipe that has gone
-// drops what is written to it: nothing here ends a command.
+// neither with --json nor with --quiet. Whatever comes after a progress line
+// that is still open (rewritten in place, no line feed yet) starts on a line
+// of its own, a diagnostic too (CliDiagnostics keeps whether one is open).
+// A terminal or pipe that has gone drops what is written to it: nothing here
+// ends a command.
 class CliOutput
 {
 public:
@@ -34,6 +37,8 @@ public:
     void warning(const QString &line);
     void notice(const QString &line);
     void progress(const QString &text);
+    // Ends a progress line still open.
+    void endLine();
     // The command's JSON object, with --json.
     void report(const CommandReport &report);
 
@@ -42,6 +47,8 @@ public:
 private:
     void write(QIODevice *device, const QString &text);
     void write(QIODevice *device, const QByteArray &bytes);
+    // The one write to a device, dropped once the device has failed.
+    void send(QIODevice *device, const QByteArray &bytes);
 
     Mode mode_;
     QIODevice *out;

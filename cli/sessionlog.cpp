@@ -157,14 +157,14 @@ void CliSession::startLog()
 
 void CliSession::onLogDownloadProgress(int percent)
 {
-    showProgress(QCoreApplication::translate("quilmo-cli", "Reading the log"), percent, 100, -1);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Reading the log"), percent, 100, ProgressLine::percentSteps);
 }
 
 void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
 {
     if (run->isFinished())
         return;
-    endProgress();
+    endProgress(!outcome.incomplete && !outcome.notWritten && !outcome.timedOut);
     if (outcome.notWritten) {
         failUnit(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log file %1 cannot be written.").arg(logFile),
                  ExitCode::failure);

@@ -41,7 +41,6 @@ public:
     // the unit can hold, or when a newer version is not offered (a signed
     // index that names no digest for its image).
     std::optional<int> latestFirmwareVersion() const { return latestFirmware; }
-    void setCurVersion(unsigned char version);
     void setCurVersion(QString version);
     void checkUpdate();
     void downloadError();
@@ -58,6 +57,9 @@ signals:
     void youHaveLastVersion();
     void checkversionError(QString error);
     void downloadProgress(int percent);
+    // As downloadProgress, in bytes: those so far and the announced size
+    // (-1 when none was), for a face that shows a pace.
+    void downloadReceived(qint64 bytes, qint64 total);
     void newUpdateFileDownloaded(bool);
     void youHaveProblem(QString, QString);
     void changeUpdateFileName(QString);
@@ -137,7 +139,6 @@ private:
     // Where the image goes as it arrives, from its request until stored.
     std::unique_ptr<ImageStore> imageStore;
     UnitType unitType = ZR8;
-    quint8 curVersion = 0;
     QString curVersionText;
 
     bool problemReported = false;
