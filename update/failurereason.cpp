@@ -45,6 +45,8 @@ QString code(Kind kind)
         return QStringLiteral("log-dual-unit");
     case LogIncomplete:
         return QStringLiteral("log-incomplete");
+    case HistoryUnreadable:
+        return QStringLiteral("history-unreadable");
     }
     return QString();
 }
@@ -52,7 +54,7 @@ QString code(Kind kind)
 QList<Kind> all()
 {
     QList<Kind> kinds;
-    for (int kind = Usage; kind <= LogIncomplete; ++kind)
+    for (int kind = Usage; kind <= HistoryUnreadable; ++kind)
         kinds << Kind(kind);
     return kinds;
 }

@@ -22,13 +22,15 @@ enum Kind {
     NewerUpdater,      // a newer updater build must be installed before the unit's firmware
     SaveFailed,        // the downloaded image could not be stored
     DigestMismatch,    // an image is not the one its SHA-256 names (the index's, or --sha256)
-    ImageUnreadable,   // the image to send (flash: FILE) is gone, empty or cannot be read
+    ImageUnreadable,   // the image to send (flash: FILE) is gone, empty, too large, not a
+                       // regular file, or cannot be read
     UnitError,         // the unit reported an error status, or the transfer could not start
     LostLink,          // the link to the unit was lost
     TimeLimit,         // the unit said nothing within a time limit of the transfer
     LogNotWritten,     // log: the log file cannot be written
     LogDualUnit,       // log: the log of a dual unit cannot be read
     LogIncomplete,     // log: the unit's log came incomplete
+    HistoryUnreadable, // history: the history file is not a regular file
 };
 
 // "no-unit", ...; empty for None.
