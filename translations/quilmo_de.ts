@@ -574,6 +574,14 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Der Ordner %1 des Quilmo updater wird von einem anderen Updater verwendet (Prozess %2).</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Der Index des Update-Servers ist mit einer Zeit in der Zukunft signiert; prüfen Sie Datum und Uhrzeit dieses Computers.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Die Aufzeichnung des Updaters über den neuesten angenommenen Index ist beschädigt. Wenn Sie diese Datei entfernen, wird der aktuelle Index des Update-Servers angenommen:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -812,6 +820,18 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>belegt: von einem anderen Updater verwendet</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Nur die neuesten %1 Einträge werden gezeigt: Die %2 Bytes des Verlaufs davor wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 ist zu groß für ein Firmware-Abbild: %2 Bytes, höchstens %3.</translation>
     </message>
 </context>
 </TS>

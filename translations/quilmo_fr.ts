@@ -574,6 +574,14 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Le dossier %1 du programme de mise à jour Quilmo est utilisé par un autre programme de mise à jour (processus %2).</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>L’index du serveur de mises à jour est signé avec une heure future ; vérifiez la date et l’heure de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>L’enregistrement du dernier index accepté par le programme de mise à jour est endommagé. Supprimer ce fichier fait accepter l’index actuel du serveur de mises à jour :</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -812,6 +820,18 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>occupé : utilisé par un autre programme de mise à jour</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Seuls les %1 enregistrements les plus récents sont listés : les %2 octets d’historique qui les précèdent n’ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 est trop volumineux pour une image de micrologiciel : %2 octets, au plus %3.</translation>
     </message>
 </context>
 </TS>

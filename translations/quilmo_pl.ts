@@ -574,6 +574,14 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Folder %1 programu aktualizującego Quilmo jest używany przez inny program aktualizujący (proces %2).</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Indeks serwera aktualizacji jest podpisany czasem z przyszłości; sprawdź datę i godzinę na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Zapis programu aktualizującego o najnowszym przyjętym indeksie jest uszkodzony. Usunięcie tego pliku przyjmie bieżący indeks serwera aktualizacji:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -812,6 +820,18 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>zajęte: używane przez inny program aktualizujący</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Wyświetlono tylko %1 najnowszych wpisów: poprzedzające je %2 bajtów historii nie zostało odczytanych.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 jest za duży na obraz oprogramowania: %2 bajtów, najwyżej %3.</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,14 @@ Feche o outro atualizador e tente novamente.</translation>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>A pasta %1 do atualizador Quilmo está em uso por outro atualizador (processo %2).</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>O índice do servidor de atualizações está assinado com um horário no futuro; verifique a data e a hora deste computador.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>O registro do atualizador do índice mais recente que ele aceitou está danificado. Remover este arquivo faz aceitar o índice atual do servidor de atualizações:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -812,6 +820,18 @@ Feche o outro atualizador e tente novamente.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>ocupada: em uso por outro atualizador</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Somente os %1 registros mais recentes são listados: os %2 bytes do histórico anteriores a eles não foram lidos.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 é grande demais para uma imagem de firmware: %2 bytes, no máximo %3.</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,14 @@ Close the other updater and try again.</source>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Папка %1 программы обновления Quilmo используется другой программой обновления (процесс %2).</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Индекс сервера обновлений подписан временем из будущего; проверьте дату и время на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запись программы обновления о последнем принятом индексе повреждена. Если удалить этот файл, будет принят текущий индекс сервера обновлений:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -812,6 +820,18 @@ Close the other updater and try again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>занято: используется другой программой обновления</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показаны только последние записи (%1): предшествующие им %2 байт истории не прочитаны.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 слишком велик для образа прошивки: %2 байт, допустимо не более %3.</translation>
     </message>
 </context>
 </TS>

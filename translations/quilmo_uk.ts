@@ -574,6 +574,14 @@ Close the other updater and try again.</source>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Тека %1 програми оновлення Quilmo використовується іншою програмою оновлення (процес %2).</translation>
     </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Індекс сервера оновлень підписано часом із майбутнього; перевірте дату й час на цьому комп’ютері.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запис програми оновлення про останній прийнятий індекс пошкоджено. Якщо видалити цей файл, буде прийнято поточний індекс сервера оновлень:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -812,6 +820,18 @@ Close the other updater and try again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>зайнято: використовується іншою програмою оновлення</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показано лише останні записи (%1): попередні %2 байт історії не прочитано.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 завеликий для образу прошивки: %2 байт, допустимо не більше %3.</translation>
     </message>
 </context>
 </TS>
