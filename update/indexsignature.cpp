@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <limits>
 #include <optional>
 
 namespace IndexSignature {
@@ -77,7 +78,8 @@ Verdict check(const QByteArray &index, const QByteArray &signatureFile, const QL
     const std::optional<qint64> timestamp = unixTime(comment->value("timestamp"));
     if (!timestamp)
         return refused(Outcome::NotSigned, QStringLiteral("the index signature carries no timestamp"));
-    if (*timestamp - now > maxAheadOfClock)
+    // now + maxAheadOfClock, written so that no clock value overflows it.
+    if (now <= std::numeric_limits<qint64>::max() - maxAheadOfClock && *timestamp > now + maxAheadOfClock)
         return refused(Outcome::Future, QStringLiteral("the index was signed at %1, more than a day after this "
                                                        "computer's time %2")
                                             .arg(*timestamp)
