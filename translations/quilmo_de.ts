@@ -545,5 +545,17 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>Installing</source>
         <translation>Installation</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Das Image von %1 ist schon hier; kein Download nötig.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Der Download ist fehlgeschlagen; neuer Versuch in %1 s (%2 von %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Der Download wird bei %1 % fortgesetzt.</translation>
+    </message>
 </context>
 </TS>

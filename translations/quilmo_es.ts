@@ -545,5 +545,17 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <source>Installing</source>
         <translation>Instalación</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>La imagen de %1 ya está aquí; no hace falta descargarla.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>La descarga falló; se reintenta en %1 s (%2 de %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>La descarga continúa desde el %1 %.</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,17 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <source>Installing</source>
         <translation>Installation</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>L’image de %1 est déjà là ; aucun téléchargement n’est nécessaire.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Le téléchargement a échoué ; nouvel essai dans %1 s (%2 sur %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Le téléchargement reprend à %1 %.</translation>
+    </message>
 </context>
 </TS>

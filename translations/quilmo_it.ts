@@ -545,5 +545,17 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <source>Installing</source>
         <translation>Installazione</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>L’immagine di %1 è già qui; nessun download necessario.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Il download non è riuscito; nuovo tentativo tra %1 s (%2 di %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Il download riprende dal %1 %.</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,17 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <source>Installing</source>
         <translation>インストール</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>%1 のイメージはすでにここにあります。ダウンロードは不要です。</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>ダウンロードに失敗しました。%1 秒後に再試行します（%2/%3）...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>ダウンロードを %1 % から再開します。</translation>
+    </message>
 </context>
 </TS>

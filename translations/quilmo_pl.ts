@@ -545,5 +545,17 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <source>Installing</source>
         <translation>Instalowanie</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Obraz %1 już tu jest; pobieranie nie jest potrzebne.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Pobieranie nie powiodło się; ponowna próba za %1 s (%2 z %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Pobieranie jest wznawiane od %1 %.</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,17 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <source>Installing</source>
         <translation>Instalação</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>A imagem de %1 já está aqui; não é preciso baixar.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>O download falhou; nova tentativa em %1 s (%2 de %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>O download continua a partir de %1 %.</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,17 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>Installing</source>
         <translation>Установка</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Образ %1 уже здесь; загрузка не нужна.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Загрузка не удалась; новая попытка через %1 с (%2 из %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Загрузка продолжается с %1 %.</translation>
+    </message>
 </context>
 </TS>

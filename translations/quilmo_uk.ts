@@ -545,5 +545,17 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>Installing</source>
         <translation>Встановлення</translation>
     </message>
+    <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Образ %1 уже тут; завантаження не потрібне.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Завантаження не вдалося; нова спроба через %1 с (%2 з %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Завантаження продовжується з %1 %.</translation>
+    </message>
 </context>
 </TS>

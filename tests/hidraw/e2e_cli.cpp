@@ -655,6 +655,10 @@ void E2eCli::repeat()
     QVERIFY2(run.out.endsWith("Unit 2 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), run.out.constData());
     QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("2"));
     QCOMPARE(run.unitImage(0), image);
+    // One download for both: the second unit gets the image stored, which
+    // has the digest the index names.
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    QCOMPARE(run.out.count("The image of 2.4 is already here; no download needed.\n"), 1);
     // Each unit's update is in the history; the second is no check of the first.
     const QByteArray history = readFile(run.dataFile("history.jsonl"));
     QCOMPARE(history.count("\"kind\":\"begin\""), 2);
