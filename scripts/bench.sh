@@ -135,6 +135,13 @@ row "the same, curl's file then synced to disk" "${ours:-?} ms" "curl+sync ${syn
 hashed=$(sed -nE 's/^curl, synced, then its MD5.*: +([0-9.]+) ms/\1/p' <<<"$download")
 ratio=$(awk -v a="${ours:-0}" -v b="${hashed:-1}" 'BEGIN {printf "%.2f", a / b}')
 row "the same, curl's file synced and its MD5 and SHA-256 taken" "${ours:-?} ms" "curl+sync+digests ${hashed:-?} ms" "$ratio"
+# Named by its digest: whole, and cut at 50 % and resumed from the bytes
+# stored (the pause before the second try shortened to 1 ms), same rounds.
+whole=$(sed -nE 's/^digest named, whole: +([0-9.]+) ms.*/\1/p' <<<"$download")
+resumed=$(sed -nE 's/^digest named, cut at 50 %, resumed: +([0-9.]+) ms.*/\1/p' <<<"$download")
+resumed_spread=$(sed -nE 's/^digest named, cut at 50 %, resumed: +[0-9.]+ ms \(([0-9.-]+)\).*/\1/p' <<<"$download")
+ratio=$(awk -v a="${resumed:-0}" -v b="${whole:-1}" 'BEGIN {printf "%.2f", a / b}')
+row "download cut at 50 % and resumed (median of 7, spread ${resumed_spread:-?})" "${resumed:-?} ms" "uncut ${whole:-?} ms" "$ratio"
 
 # --- start-up to the window mapped, against the same form alone ---
 # form-window shows the updater's form (the same widgets, texts, states and

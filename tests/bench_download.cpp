@@ -3,6 +3,10 @@
 // and prints both times and their ratio. The server runs on a thread of its
 // own, so that it serves both clients alike.
 //
+// Then the same image named by its digest, downloaded whole and cut at 50 %
+// and resumed, side by side (the pause before the second try shortened to
+// 1 ms: what is measured is the work, not the wait).
+//
 // Usage: bench_download [rounds]   (exit status 1 when the ratio to curl with
 // its file synced and hashed, as the checker syncs the image and takes its
 // MD5 and SHA-256 as it comes, is over 1.5)
@@ -37,11 +41,22 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Milliseconds from the request to the image stored as updater.sb.
-double checkerDownload(const QString &address, const TestAppDir &dir)
+// Milliseconds from the request to the image stored as updater.sb; with a
+// digest, the image is checked against it (and may be resumed). resumedFrom
+// gets the byte a resumed download went on from, or stays -1.
+double checkerDownload(const QString &address, const TestAppDir &dir, const QByteArray &sha256 = QByteArray(),
+                       qint64 *resumedFrom = nullptr)
 {
+    // An image with the digest already stored would be used as it is.
+    QFile::remove(dir.file("updater.sb"));
+    QFile::remove(dir.file("updater.sb.bkp"));
     UpdateChecker checker;
     UpdateCheckerProbe(checker).firmwareUrl() = address;
+    UpdateCheckerProbe(checker).firmwareDigest().sha256 = sha256;
+    QObject::connect(&checker, &UpdateChecker::downloadResumed, [&](int percent) {
+        if (resumedFrom)
+            *resumedFrom = qint64(percent) * imageSize / 100;
+    });
     QEventLoop loop;
     bool stored = false;
     QObject::connect(&checker, &UpdateChecker::newUpdateFileDownloaded, [&] {
@@ -149,6 +164,25 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString address = server->address(QStringLiteral("/fw/image.sb"));
+    const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    const QString cutAddress = server->address(QStringLiteral("/fw/cut.sb"));
+    // The cut answer, then the rest asked for; again for every round.
+    const auto serveCut = [&] {
+        QMetaObject::invokeMethod(
+            server,
+            [&] {
+                TestHttpServer::Answer cut = TestHttpServer::droppedAfter(image, imageSize / 2);
+                cut.headers.append(TestHttpServer::Header("ETag", "\"bench\""));
+                // Whatever byte the rest is asked from: the rest from there.
+                TestHttpServer::Answer rest = TestHttpServer::ok(image);
+                rest.honourRange = true;
+                rest.headers.append(TestHttpServer::Header("ETag", "\"bench\""));
+                QList<TestHttpServer::Answer> turns{cut};
+                turns.append(rest);
+                server->serveInTurn("/fw/cut.sb", turns);
+            },
+            Qt::BlockingQueuedConnection);
+    };
 
     std::vector<double> ours, theirs, theirsSynced, theirsHashed;
     for (int round = 0; round < rounds; ++round) {
@@ -158,6 +192,17 @@ int main(int argc, char *argv[])
         const double syncedMs = curlMs + syncCurlFile(dir);
         theirsSynced.push_back(syncedMs);
         theirsHashed.push_back(syncedMs + hashCurlFile(dir));
+    }
+
+    // Whole and cut at 50 %, each with the digest named, one after the other.
+    UpdateChecker::setRetryPauseUnitForTesting(1);
+    std::vector<double> whole, resumed, resumedAt;
+    for (int round = 0; round < rounds; ++round) {
+        whole.push_back(checkerDownload(address, dir, sha256));
+        serveCut();
+        qint64 from = -1;
+        resumed.push_back(checkerDownload(cutAddress, dir, sha256, &from));
+        resumedAt.push_back(double(from));
     }
 
     const double checkerMs = median(ours);
@@ -172,6 +217,14 @@ int main(int argc, char *argv[])
     std::printf("curl, then its file synced to disk:               %.1f ms\n", curlSyncedMs);
     std::printf("curl, synced, then its MD5 and SHA-256 taken:     %.1f ms\n", curlHashedMs);
     std::printf("ratio to curl with sync and digests: %.2f (limit 1.50)\n", ratio);
+    const auto range = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return std::make_pair(v.front(), v.back());
+    };
+    std::printf("digest named, whole:              %.1f ms (%.1f-%.1f)\n", median(whole), range(whole).first,
+                range(whole).second);
+    std::printf("digest named, cut at 50 %%, resumed: %.1f ms (%.1f-%.1f), resumed from byte %.0f (median)\n",
+                median(resumed), range(resumed).first, range(resumed).second, median(resumedAt));
 
     QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();

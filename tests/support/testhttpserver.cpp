@@ -218,6 +218,22 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
         QList<Answer> &turns = turns_[request.target];
         answer = turns.size() > 1 ? turns.takeFirst() : turns.first();
     }
+    if (answer.honourRange && request.header("Range").startsWith("bytes=")) {
+        QByteArray etag;
+        for (const Header &h : answer.headers) {
+            if (h.first.compare("ETag", Qt::CaseInsensitive) == 0)
+                etag = h.second;
+        }
+        const QByteArray range = request.header("Range").mid(6);
+        bool ok = false;
+        const qint64 from = range.endsWith('-') ? range.chopped(1).toLongLong(&ok) : -1;
+        if (ok && from >= 0 && from < answer.body.size()
+            && (!request.hasHeader("If-Range") || request.header("If-Range") == etag)) {
+            const QList<Header> headers = answer.headers;
+            answer = rangeOf(answer.body, from);
+            answer.headers = headers + answer.headers;
+        }
+    }
     emit requestReceived(request.target);
     respond(socket, answer);
 }

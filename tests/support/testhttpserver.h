@@ -61,6 +61,10 @@ public:
         // the body goes out in chunks of up to 1000 bytes and a last, empty
         // one. dropAfter and chunkSize then count the encoded bytes.
         bool chunkedEncoding = false;
+        // true: a request with "Range: bytes=N-" (and an If-Range equal to
+        // the answer's ETag header, where it sends one) gets a 206 with the
+        // body from byte N, as a real server answers it.
+        bool honourRange = false;
     };
 
     static Answer ok(const QByteArray &body);
