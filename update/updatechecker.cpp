@@ -13,6 +13,7 @@
 #include "requestaddress.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
+#include "updatebundle.h"
 #include "updateservers.h"
 #include "versionindex.h"
 
@@ -88,6 +89,11 @@ UpdateChecker::~UpdateChecker()
     imageStore.reset();
 }
 
+QString UpdateChecker::builtInServer()
+{
+    return serverAddress();
+}
+
 void UpdateChecker::setServerAddressForTesting(const QString &baseAddress)
 {
     serverAddressOverride() = baseAddress;
@@ -132,12 +138,30 @@ ServerRequest *UpdateChecker::newRequest(const QUrl &url, ServerReply::Body body
 ServerRequest *UpdateChecker::requestStoredAddress(QString &member, ServerReply::Body body)
 {
     const RequestAddress::Outcome address = RequestAddress::resolve(member);
-    if (!address.accepted) {
+    const QUrl url = address.accepted ? whereToAsk(address.url) : QUrl();
+    if (!url.isValid()) {
         downloadError();
         return nullptr;
     }
     member = address.path;
-    return newRequest(address.url, body);
+    return newRequest(url, body);
+}
+
+QUrl UpdateChecker::whereToAsk(const QUrl &address) const
+{
+    const QString bundle = UpdateBundle::folder();
+    if (bundle.isEmpty())
+        return address;
+    const QUrl local = UpdateBundle::localUrl(bundle, address);
+    if (!local.isValid())
+        qErrnoWarning("No file of the bundle can stand for %s", qPrintable(address.toString()));
+    return local;
+}
+
+QString UpdateChecker::sourceName() const
+{
+    const QString bundle = UpdateBundle::folder();
+    return bundle.isEmpty() ? servers.at(serverIndex) : QStringLiteral("the bundle %1").arg(bundle);
 }
 
 void UpdateChecker::checkUpdate()
@@ -165,8 +189,11 @@ void UpdateChecker::requestIndex()
 {
     rawIndex.clear();
     pendingIndex.clear();
-    ServerRequest *index = newRequest(QUrl(servers.at(serverIndex) + QLatin1String(indexPath), QUrl::TolerantMode),
-                                      ServerReply::Body::Text);
+    const QString bundle = UpdateBundle::folder();
+    ServerRequest *index =
+        newRequest(bundle.isEmpty() ? QUrl(servers.at(serverIndex) + QLatin1String(indexPath), QUrl::TolerantMode)
+                                    : UpdateBundle::indexUrl(bundle),
+                   ServerReply::Body::Text);
     // The signature is over the bytes as sent; the entries are read
     // without carriage returns.
     index->setFilter([this](const QByteArray &piece) {
@@ -187,6 +214,8 @@ void UpdateChecker::requestIndex()
 
 bool UpdateChecker::tryNextServer(const ServerRequest *failed, const QString &reason)
 {
+    if (!UpdateBundle::folder().isEmpty())
+        return false;
     const int status = failed->httpStatus();
     const bool unreachable = failed->failure() == ServerRequest::Failure::Stalled
                              || (failed->failure() == ServerRequest::Failure::Refused && status == 0);
@@ -255,7 +284,7 @@ void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
 
 void UpdateChecker::onIndex(const QByteArray &body)
 {
-    qErrnoWarning("The version index came from %s", qPrintable(servers.at(serverIndex)));
+    qErrnoWarning("The version index came from %s", qPrintable(sourceName()));
     if (IndexKeys::signatureRequired()) {
         requestSignature(body);
         return;
@@ -267,8 +296,11 @@ void UpdateChecker::onIndex(const QByteArray &body)
 void UpdateChecker::requestSignature(const QByteArray &body)
 {
     pendingIndex = body;
-    const QUrl address(servers.at(serverIndex) + QLatin1String(indexPath) + QLatin1String(signatureSuffix),
-                       QUrl::TolerantMode);
+    const QString bundle = UpdateBundle::folder();
+    const QUrl address = bundle.isEmpty() ? QUrl(servers.at(serverIndex) + QLatin1String(indexPath)
+                                                     + QLatin1String(signatureSuffix),
+                                                 QUrl::TolerantMode)
+                                          : UpdateBundle::signatureUrl(bundle);
     ServerRequest *signature = newRequest(address, ServerReply::Body::Text);
     signature->setKeptLimit(Minisign::maxSignatureFileSize);
     connect(signature, &ServerRequest::done, this, &UpdateChecker::onSignature);
@@ -443,12 +475,12 @@ void UpdateChecker::onNeedDownloadNewFirmware()
         return;
     }
     const RequestAddress::Outcome address = RequestAddress::resolve(firmwareUrl);
-    if (!address.accepted) {
+    imageUrl = address.accepted ? whereToAsk(address.url) : QUrl();
+    if (!imageUrl.isValid()) {
         downloadError();
         return;
     }
     firmwareUrl = address.path;
-    imageUrl = address.url;
     imageRetries = 0;
     imageResumed = false;
     imageDownloadAnnounced = false;

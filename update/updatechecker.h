@@ -47,6 +47,9 @@ public:
     void checkUpdate();
     void downloadError();
 
+    // The update server built in (or the test seam's).
+    static QString builtInServer();
+
     // Test seams; the product never calls them. An empty address and an
     // interval of 0 restore the defaults: the compiled-in update server and
     // 30 s.
@@ -133,6 +136,11 @@ private:
     // problem reported) when the address is rejected.
     ServerRequest *requestStoredAddress(QString &member, ServerReply::Body body);
     void requestChangeLog(bool mainChangeLog);
+    // An address of the index as it is asked for: itself, or with a bundle
+    // the bundle's file for it (invalid when there is none).
+    QUrl whereToAsk(const QUrl &address) const;
+    // The server (or bundle) the index is asked of, for the diagnostics.
+    QString sourceName() const;
     // The index (and in a build with index keys its signature) of the
     // server in turn.
     void requestIndex();
