@@ -2,9 +2,12 @@
 #include "mainwindow.h"
 #include "runreport.h"
 #include "translations.h"
+#include "updatebundle.h"
 #include "updaterversion.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QNetworkProxyFactory>
 #include <QTextCodec>
 
@@ -20,6 +23,16 @@ int main(int argc, char *argv[])
     // The user's language, from the locale; English where the updater does
     // not speak it.
     Translations translations;
+    // --from DIR: the update from an offline bundle (made by quilmo-cli
+    // bundle), with every check of the online one and no network.
+    QCommandLineParser options;
+    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("Read the offline bundle DIR."),
+                                  QStringLiteral("DIR"));
+    options.addOption(from);
+    if (!options.parse(application.arguments()))
+        qErrnoWarning("%s", qPrintable(options.errorText()));
+    if (options.isSet(from))
+        UpdateBundle::setFolder(QDir(options.value(from)).absolutePath());
     // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "updaterversion.h"
+#include "updateservers.h"
 
 #include <QRegularExpression>
 
@@ -20,36 +21,45 @@ struct CommandInfo {
     bool sha256;
     bool wait;
     bool repeat;
+    bool server; // --server, and (but for bundle) --from
 };
 
 const CommandInfo commands[] = {
     {Command::List, "list", "list [--wait[=SECONDS]]", "every unit found: type, halves, firmware version",
      "Lists every unit found: its type, the path of each half and its firmware version,\n"
      "and, for a unit that could not be opened, why.",
-     0, 0, false, false, true, false},
-    {Command::Check, "check", "check [--wait[=SECONDS]]", "the unit's firmware against the update server's latest",
+     0, 0, false, false, true, false, false},
+    {Command::Check, "check", "check [--wait[=SECONDS]] [--server URL]... [--from DIR]", "the unit's firmware against the update server's latest",
      "Shows the unit's firmware version, the update server's latest for its model,\n"
      "whether that is newer, and its change log; also a newer updater build, if any.\n"
      "Changes nothing.",
-     0, 0, false, false, true, false},
-    {Command::Update, "update", "update [--yes] [--wait[=SECONDS] [--repeat N]]",
+     0, 0, false, false, true, false, true},
+    {Command::Update, "update", "update [--yes] [--wait[=SECONDS] [--repeat N]] [--server URL]... [--from DIR]",
      "the whole online update: check, question, download, transfer, install",
      "Checks the update server, asks \"Update <unit> from <version> to <version>? [y/N]\",\n"
-     "downloads the image, sends it to the unit and follows the unit while it installs.",
-     0, 0, true, false, true, true},
+     "downloads the image, sends it to the unit and follows the unit while it installs.\n"
+     "With --from DIR: the same from an offline bundle (see bundle), with no network.",
+     0, 0, true, false, true, true, true},
     {Command::Flash, "flash", "flash FILE [--yes] [--sha256 HEX] [--wait[=SECONDS]]",
      "send a local firmware image to the unit (no network)",
      "Asks \"Flash <unit> (<version>) with FILE? [y/N]\", then sends FILE to the unit\n"
      "and follows the unit while it installs. No network.",
-     1, 1, true, true, true, false},
+     1, 1, true, true, true, false, false},
     {Command::Log, "log", "log [FILE] [--wait[=SECONDS]]", "download the unit's log",
      "Downloads the unit's log into FILE (default: <start time>_log.enc in the\n"
      "current folder, the name the window gives it).",
-     0, 1, false, false, true, false},
+     0, 1, false, false, true, false, false},
     {Command::History, "history", "history", "the updates done on this computer",
      "Lists the updates done on this computer, newest first: the unit, the versions,\n"
      "how each ended and what the unit reported at the next update or check.",
-     0, 0, false, false, false, false},
+     0, 0, false, false, false, false, false},
+    {Command::Bundle, "bundle", "bundle DIR [MODEL]... [--server URL]...",
+     "copy what an offline update needs into a folder",
+     "Copies the update server's index, its signature, and the change log and image of\n"
+     "each MODEL (the index's key, such as ZR8 or KOWA44; none: every model the\n"
+     "index offers) into DIR, each checked as the update checks it. 'update --from DIR'\n"
+     "then updates with no network, with the same checks.",
+     1, 64, false, false, false, false, true},
 };
 
 const CommandInfo *find(Command command)
@@ -78,6 +88,10 @@ const char optionsText[] =
     "                    instead of ending with exit code 3\n"
     "  --repeat N        update, with --wait: N units one after another, each\n"
     "                    plugged in after the last has finished (0: until stopped)\n"
+    "  --server URL      check, update, bundle: ask this update server first\n"
+    "                    (repeatable; before QUILMO_UPDATE_SERVERS, updater.conf\n"
+    "                    and the one built in)\n"
+    "  --from DIR        check, update: read the offline bundle DIR, no network\n"
     "  --help            the help of the program or of a command\n";
 
 const char exitCodesText[] =
@@ -109,7 +123,7 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     const CommandInfo *info = nullptr;
     QStringList files;
     QString firstError;
-    bool sha256Given = false, repeatGiven = false, optionsEnded = false;
+    bool sha256Given = false, repeatGiven = false, optionsEnded = false, fromGiven = false;
     QString unknownCommand;
     auto fail = [&](const QString &text) {
         if (firstError.isEmpty())
@@ -183,6 +197,17 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
             r.repeat = wholeNumber(count);
             if (r.repeat < 0 && firstError.isEmpty())
                 fail(QStringLiteral("--repeat needs a whole number of units (0: until stopped), not '%1'").arg(count));
+        } else if (name == QLatin1String("--server")) {
+            const QString address = value();
+            if (UpdateServers::parse(address).size() == 1 && !address.contains(QLatin1Char(' ')))
+                r.servers << address;
+            else if (firstError.isEmpty())
+                fail(QStringLiteral("--server needs an http or https address with a host, not '%1'").arg(address));
+        } else if (name == QLatin1String("--from")) {
+            r.from = value();
+            fromGiven = true;
+            if (r.from.isEmpty())
+                fail(QStringLiteral("--from needs a folder"));
         } else {
             fail(QStringLiteral("unknown option '%1'").arg(argument));
         }
@@ -201,7 +226,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     if (!info) {
         if (!r.version)
             result.error = QStringLiteral("no command given") + usageHint(nullptr);
-        else if (r.yes || r.json || r.quiet || r.wait || sha256Given || repeatGiven)
+        else if (r.yes || r.json || r.quiet || r.wait || sha256Given || repeatGiven || fromGiven
+                 || !r.servers.isEmpty())
             result.error = QStringLiteral("--version takes no other option") + usageHint(nullptr);
         return result;
     }
@@ -220,16 +246,25 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         result.error = notFor("--wait");
     else if (repeatGiven && !info->repeat)
         result.error = notFor("--repeat");
+    else if (!r.servers.isEmpty() && !info->server)
+        result.error = notFor("--server");
+    else if (fromGiven && (!info->server || info->command == Command::Bundle))
+        result.error = notFor("--from");
+    else if (fromGiven && !r.servers.isEmpty())
+        result.error = QStringLiteral("--from reads no server: --server has no use with it") + usageHint(info);
     else if (repeatGiven && !r.wait)
         result.error = QStringLiteral("--repeat needs --wait: each unit after the first is plugged in") + usageHint(info);
     else if (files.size() < info->minFiles)
-        result.error = QStringLiteral("%1 needs FILE").arg(command) + usageHint(info);
+        result.error = QStringLiteral("%1 needs %2").arg(command, QLatin1String(info->command == Command::Bundle ? "DIR" : "FILE"))
+                       + usageHint(info);
     else if (files.size() > info->maxFiles)
         result.error = QStringLiteral("unexpected argument '%1'").arg(files.at(info->maxFiles)) + usageHint(info);
     else if (!files.isEmpty() && files.first().isEmpty())
         result.error = QStringLiteral("FILE must not be empty") + usageHint(info);
     if (result.ok() && !files.isEmpty())
         r.file = files.first();
+    if (result.ok() && info->command == Command::Bundle)
+        r.models = files.mid(1);
     return result;
 }
 
@@ -244,7 +279,10 @@ QString CommandLine::helpText(Command command)
                                       "Commands:\n");
         for (const CommandInfo &c : commands) {
             const QString synopsis = QLatin1String(c.name)
-                                     + QLatin1String(c.minFiles ? " FILE" : c.maxFiles ? " [FILE]" : "");
+                                     + QLatin1String(c.command == Command::Bundle ? " DIR"
+                                                     : c.minFiles               ? " FILE"
+                                                     : c.maxFiles               ? " [FILE]"
+                                                                                : "");
             text += QStringLiteral("  %1  %2\n").arg(synopsis, -12).arg(QLatin1String(c.summary));
         }
         text += QStringLiteral("\nOptions:\n") + QLatin1String(optionsText)
@@ -264,7 +302,9 @@ QString CommandLine::helpText(Command command)
                    || option == QLatin1String("--help") || (option == QLatin1String("--yes") && info->yes)
                    || (option == QLatin1String("--sha256") && info->sha256)
                    || (option == QLatin1String("--wait") && info->wait)
-                   || (option == QLatin1String("--repeat") && info->repeat);
+                   || (option == QLatin1String("--repeat") && info->repeat)
+                   || (option == QLatin1String("--server") && info->server)
+                   || (option == QLatin1String("--from") && info->server && info->command != Command::Bundle);
         }
         if (keep && !line.isEmpty())
             text += line + QLatin1Char('\n');

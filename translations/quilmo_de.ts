@@ -329,6 +329,10 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Übertragung: Download fehlgeschlagen, neuer Versuch in %1 s (%2 von %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>Der Download wird bei %1 % fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Das Paket wurde nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Das Paket liegt in %1; „quilmo-cli update --from %1“ liest es.</translation>
     </message>
 </context>
 </TS>

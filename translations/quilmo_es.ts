@@ -329,6 +329,10 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Transferencia: la descarga falló, se reintenta en %1 s (%2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>La descarga continúa desde el %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>El paquete no se creó: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>El paquete está en %1; «quilmo-cli update --from %1» lo lee.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,10 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Transfert : le téléchargement a échoué, nouvel essai dans %1 s (%2 sur %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>Le téléchargement reprend à %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Le paquet n’a pas été créé : %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Le paquet est dans %1 ; « quilmo-cli update --from %1 » le lit.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,10 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Trasferimento: download non riuscito, nuovo tentativo tra %1 s (%2 di %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>Il download riprende dal %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Il pacchetto non è stato creato: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Il pacchetto è in %1; «quilmo-cli update --from %1» lo legge.</translation>
     </message>
 </context>
 </TS>

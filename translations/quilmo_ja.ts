@@ -329,6 +329,10 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>転送: ダウンロードに失敗しました。%1 秒後に再試行します（%2/%3）</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>ダウンロードを %1 % から再開します。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 バイト)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>バンドルは作成されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>バンドルは %1 にあります。「quilmo-cli update --from %1」で読み込めます。</translation>
     </message>
 </context>
 </TS>

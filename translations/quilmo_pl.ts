@@ -329,6 +329,10 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Przesyłanie: pobieranie nie powiodło się, ponowna próba za %1 s (%2 z %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>Pobieranie jest wznawiane od %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bajtów)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Pakiet nie został utworzony: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Pakiet jest w %1; „quilmo-cli update --from %1” go odczytuje.</translation>
     </message>
 </context>
 </TS>

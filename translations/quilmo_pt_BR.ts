@@ -329,6 +329,10 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Transferência: o download falhou, nova tentativa em %1 s (%2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>O download continua a partir de %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>O pacote não foi criado: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>O pacote está em %1; “quilmo-cli update --from %1” o lê.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,10 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Передача: загрузка не удалась, новая попытка через %1 с (%2 из %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>Загрузка продолжается с %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Пакет не создан: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Пакет находится в %1; его читает «quilmo-cli update --from %1».</translation>
     </message>
 </context>
 </TS>

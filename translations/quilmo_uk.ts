@@ -329,6 +329,10 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Передача: завантаження не вдалося, нова спроба через %1 с (%2 з %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -556,6 +560,18 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>The download goes on from %1 %.</source>
         <translation>Завантаження продовжується з %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байтів)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Пакет не створено: %1</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Пакет у %1; його читає «quilmo-cli update --from %1».</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,50 @@
+// quilmo-cli's bundle: the core's bundle maker, its files and its end as
+// lines; and the servers and the bundle that check and update read.
+
+#include "clisession.h"
+
+#include "bundlemaker.h"
+#include "clioutput.h"
+#include "commandrun.h"
+#include "exitcode.h"
+#include "updatebundle.h"
+#include "updateservers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+
+void CliSession::applySources()
+{
+    const CommandLine::Request &request = run->request();
+    UpdateServers::setCommandLineServers(request.servers);
+    UpdateBundle::setFolder(request.from.isEmpty() ? QString() : QDir(request.from).absolutePath());
+}
+
+void CliSession::makeBundle()
+{
+    const CommandLine::Request &request = run->request();
+    const QString folder = QDir(request.file).absolutePath();
+    auto *maker = new BundleMaker(folder, request.models, this);
+    auto files = std::make_shared<QJsonArray>();
+    connect(maker, &BundleMaker::fileWritten, this, [this, files](const QString &path, qint64 size) {
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "%1 (%2 bytes)").arg(path).arg(size));
+        files->append(QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("size"), size}});
+    });
+    connect(maker, &BundleMaker::finished, this, [this, folder, files](const QString &error) {
+        run->report().extra.insert(QStringLiteral("bundle"),
+                                   QJsonObject{{QStringLiteral("folder"), folder}, {QStringLiteral("files"), *files}});
+        if (!error.isEmpty()) {
+            run->report().failure = run->output().failure(
+                windowText("Error"), QCoreApplication::translate("quilmo-cli", "The bundle was not made: %1").arg(error));
+            run->finish(ExitCode::failure);
+            return;
+        }
+        run->output().notice(
+            QCoreApplication::translate("quilmo-cli", "The bundle is in %1; 'quilmo-cli update --from %1' reads it.")
+                .arg(folder));
+        run->finish(ExitCode::done);
+    });
+    maker->start();
+}
