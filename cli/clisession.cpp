@@ -88,6 +88,10 @@ void CliSession::start()
         makeBundle();
         return;
     }
+    if (request.command == CommandLine::Command::SiteCheck) {
+        checkSite();
+        return;
+    }
     if (request.command == CommandLine::Command::Flash && !checkFlashFile())
         return;
     if (request.command == CommandLine::Command::Log) {

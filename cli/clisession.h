@@ -102,6 +102,7 @@ private:
     // (sessionbundle.cpp).
     void applySources();
     void makeBundle();
+    void checkSite();
 
     // The log and the history command (sessionlog.cpp).
     // log: the file the log goes to, created here (a fresh name in the

@@ -60,6 +60,15 @@ const CommandInfo commands[] = {
      "index offers) into DIR, each checked as the update checks it. 'update --from DIR'\n"
      "then updates with no network, with the same checks.",
      1, 64, false, false, false, false, true},
+    {Command::SiteCheck, "site-check", "site-check [URL|DIR]", "check an update site before it ships",
+     "Reads the site at URL (an update server's base address), in DIR (a folder laid\n"
+     "out as the site, or an offline bundle) or, with neither, the update server\n"
+     "built in, by the updater's own parser, signature check and rules. Prints, for\n"
+     "each unit type, what a unit at each version would be offered (the version,\n"
+     "its change log and image fetched, the image's size and SHA-256 checked), and\n"
+     "every line of the index the update would refuse or ignore. Exit code 0 only\n"
+     "when the site is sound.",
+     0, 1, false, false, false, false, false},
 };
 
 const CommandInfo *find(Command command)
@@ -279,7 +288,8 @@ QString CommandLine::helpText(Command command)
                                       "Commands:\n");
         for (const CommandInfo &c : commands) {
             const QString synopsis = QLatin1String(c.name)
-                                     + QLatin1String(c.command == Command::Bundle ? " DIR"
+                                     + QLatin1String(c.command == Command::Bundle      ? " DIR"
+                                                     : c.command == Command::SiteCheck ? " [URL|DIR]"
                                                      : c.minFiles               ? " FILE"
                                                      : c.maxFiles               ? " [FILE]"
                                                                                 : "");

@@ -16,11 +16,12 @@
 class CommandLine
 {
 public:
-    enum class Command { None, List, Check, Update, Flash, Log, History, Bundle };
+    enum class Command { None, List, Check, Update, Flash, Log, History, Bundle, SiteCheck };
 
     struct Request {
         Command command = Command::None;
-        QString file; // flash: the image; log: the output file, empty for the default name; bundle: the folder
+        QString file; // flash: the image; log: the output file, empty for the default name; bundle: the folder;
+                      // site-check: the site's address or folder, empty for the server built in
         QStringList models; // bundle: the models' index keys; empty: every model the index offers
         bool help = false;
         bool version = false;

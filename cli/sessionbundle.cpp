@@ -1,5 +1,6 @@
-// quilmo-cli's bundle: the core's bundle maker, its files and its end as
-// lines; and the servers and the bundle that check and update read.
+// quilmo-cli's bundle and site-check: the core's bundle maker and site
+// check, their lines and their end; and the servers and the bundle that
+// check and update read.
 
 #include "clisession.h"
 
@@ -7,6 +8,7 @@
 #include "clioutput.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "sitecheck.h"
 #include "updatebundle.h"
 #include "updateservers.h"
 
@@ -47,4 +49,24 @@ void CliSession::makeBundle()
         run->finish(ExitCode::done);
     });
     maker->start();
+}
+
+void CliSession::checkSite()
+{
+    auto *check = new SiteCheck(run->request().file, this);
+    auto lines = std::make_shared<QJsonArray>();
+    connect(check, &SiteCheck::reportLine, this, [this, lines](const QString &text, bool fault) {
+        // A fault is a reason why the site is not sound: seen whatever the mode.
+        if (fault)
+            run->output().warning(text);
+        else
+            run->output().notice(text);
+        lines->append(QJsonObject{{QStringLiteral("text"), text}, {QStringLiteral("fault"), fault}});
+    });
+    connect(check, &SiteCheck::finished, this, [this, lines](bool sound) {
+        run->report().extra.insert(QStringLiteral("site"),
+                                   QJsonObject{{QStringLiteral("sound"), sound}, {QStringLiteral("lines"), *lines}});
+        run->finish(sound ? ExitCode::done : ExitCode::failure);
+    });
+    check->start();
 }

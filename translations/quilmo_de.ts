@@ -342,6 +342,125 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Der Index %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Der Index umfasst mehr als %1 Bytes: die Aktualisierung lehnt ihn ab.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Dieser Build prüft keine Signatur: jede Kopie des Index wird angenommen.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Die Signatur des Index kann nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Der Index wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Der Index ist in der Zukunft signiert (%1): einmal angenommen, würde er jeden früher signierten Index ablehnen lassen.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Die Signatur gilt: signiert am %1 mit einem Schlüssel dieses Builds.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>die Aktualisierung lehnt diese Adresse ab</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>Zeile %1 wird ignoriert: sie enthält kein „=“</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>Zeile %1 wird ignoriert: der Updater liest keinen Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>Zeile %1 wird ignoriert: %2 steht erneut in Zeile %3, die gilt</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>Zeile %1 wird abgelehnt: %2 ist keine Version, die ein Gerät haben kann (eine ganze Zahl von 0 bis 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>Zeile %1 wird abgelehnt: %2 sind nicht 64 Hexadezimalzeichen, daher ist dem ganzen Index nicht zu trauen</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (linke Hälfte)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (rechte Hälfte)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Gerätetyp %1: nichts wird angeboten</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Gerätetyp %1: nichts wird angeboten: der signierte Index nennt kein %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Gerätetyp %1: ein Gerät mit 0.0 bis %2 bekommt %3 angeboten; ab %3 nichts</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Gerätetyp %1: %2 wird keinem Gerät angeboten</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  Änderungsprotokoll %1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  Änderungsprotokoll %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  Image %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  Image %1: %2 Bytes, mehr als die %3, die ein Gerät annimmt</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  Image %1: %2 Bytes, kein Sha256 angegeben</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  Image %1: %2 Bytes, sein Sha256 stimmt</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  Image %1: %2 Bytes, sein Sha256 stimmt nicht mit dem Index überein</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Die Site ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Die Site ist nicht in Ordnung: %1 Fehler.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

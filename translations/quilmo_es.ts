@@ -342,6 +342,125 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Sitio: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>No se puede obtener el índice %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>El índice ocupa más de %1 bytes: la actualización lo rechaza.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Esta compilación no comprueba firmas: se acepta cualquier copia del índice.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>No se puede obtener la firma del índice: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>El índice se rechaza: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>El índice está firmado en el futuro (%1): una vez aceptado, haría rechazar todo índice firmado antes.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>La firma es válida: firmada el %1 con una clave de esta compilación.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>la actualización rechaza esta dirección</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>la línea %1 se ignora: no contiene «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>la línea %1 se ignora: el actualizador no lee ninguna clave %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>la línea %1 se ignora: %2 aparece de nuevo en la línea %3, que prevalece</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>la línea %1 se rechaza: %2 no es una versión que pueda tener un equipo (un número entero de 0 a 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>la línea %1 se rechaza: %2 no son 64 caracteres hexadecimales, así que no se confía en todo el índice</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (mitad izquierda)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (mitad derecha)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Tipo de equipo %1: no se ofrece nada</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Tipo de equipo %1: no se ofrece nada: el índice firmado no indica %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Tipo de equipo %1: a un equipo con 0.0 a %2 se le ofrece %3; con %3 o posterior, nada</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Tipo de equipo %1: %2 no se ofrece a ningún equipo</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  registro de cambios %1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  no se puede obtener el registro de cambios %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  no se puede obtener la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  imagen %1: %2 bytes, más de los %3 que admite un equipo</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  imagen %1: %2 bytes, sin Sha256 indicado</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  imagen %1: %2 bytes, su Sha256 coincide</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  imagen %1: %2 bytes, su Sha256 no coincide con el índice</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>El sitio está en orden.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>El sitio no está en orden: %1 fallos.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

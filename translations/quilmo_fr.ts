@@ -342,6 +342,125 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Site : %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>L’index %1 ne peut pas être récupéré : %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>L’index dépasse %1 octets : la mise à jour le refuse.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Cette version ne vérifie aucune signature : toute copie de l’index est acceptée.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>La signature de l’index ne peut pas être récupérée : %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>L’index est refusé : %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>L’index est signé dans le futur (%1) : une fois accepté, il ferait refuser tout index signé avant cette date.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>La signature est valide : signée le %1 par une clé de cette version.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>la mise à jour refuse cette adresse</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>la ligne %1 est ignorée : elle ne contient pas de « = »</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>la ligne %1 est ignorée : le programme de mise à jour ne lit aucune clé %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>la ligne %1 est ignorée : %2 est redonné à la ligne %3, qui l’emporte</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>la ligne %1 est refusée : %2 n’est pas une version qu’un appareil peut avoir (un nombre entier de 0 à 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>la ligne %1 est refusée : %2 n’est pas fait de 64 caractères hexadécimaux, donc tout l’index est rejeté</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (moitié gauche)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (moitié droite)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Type d’appareil %1 : rien n’est proposé</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Type d’appareil %1 : rien n’est proposé : l’index signé ne donne pas de %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Type d’appareil %1 : un appareil en 0.0 à %2 se voit proposer %3 ; en %3 ou plus récent, rien</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Type d’appareil %1 : %2 n’est proposé à aucun appareil</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  journal des modifications %1 : %2 octets</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  le journal des modifications %1 ne peut pas être récupéré : %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  l’image %1 ne peut pas être récupérée : %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  image %1 : %2 octets, plus que les %3 qu’un appareil accepte</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  image %1 : %2 octets, aucun Sha256 donné</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  image %1 : %2 octets, son Sha256 correspond</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  image %1 : %2 octets, son Sha256 ne correspond pas à l’index</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Le site est sain.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Le site n’est pas sain : %1 défauts.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

@@ -342,6 +342,125 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Sito: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Impossibile scaricare l’indice %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>L’indice supera i %1 byte: l’aggiornamento lo rifiuta.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Questa build non verifica firme: qualsiasi copia dell’indice viene accettata.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Impossibile scaricare la firma dell’indice: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>L’indice è rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>L’indice è firmato nel futuro (%1): una volta accettato, farebbe rifiutare ogni indice firmato prima.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>La firma è valida: firmata il %1 con una chiave di questa build.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>l’aggiornamento rifiuta questo indirizzo</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>la riga %1 è ignorata: non contiene «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>la riga %1 è ignorata: il programma di aggiornamento non legge alcuna chiave %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>la riga %1 è ignorata: %2 è ripetuto alla riga %3, che prevale</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>la riga %1 è rifiutata: %2 non è una versione che un’unità può avere (un numero intero da 0 a 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>la riga %1 è rifiutata: %2 non è di 64 caratteri esadecimali, quindi l’intero indice non è attendibile</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (metà sinistra)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (metà destra)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Tipo di unità %1: non viene offerto nulla</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Tipo di unità %1: non viene offerto nulla: l’indice firmato non indica %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Tipo di unità %1: a un’unità da 0.0 a %2 viene offerto %3; da %3 in poi, nulla</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Tipo di unità %1: %2 non viene offerto a nessuna unità</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  registro delle modifiche %1: %2 byte</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  impossibile scaricare il registro delle modifiche %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  impossibile scaricare l’immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  immagine %1: %2 byte, più dei %3 che un’unità accetta</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  immagine %1: %2 byte, nessun Sha256 indicato</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  immagine %1: %2 byte, il suo Sha256 corrisponde</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  immagine %1: %2 byte, il suo Sha256 non corrisponde all’indice</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Il sito è a posto.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Il sito non è a posto: %1 difetti.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

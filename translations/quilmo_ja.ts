@@ -342,6 +342,125 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>サイト: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>インデックス %1 を取得できません: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>インデックスが %1 バイトを超えています。更新では拒否されます。</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>このビルドは署名を確認しません。インデックスのどのコピーも受け入れられます。</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>インデックスの署名を取得できません: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>インデックスは拒否されます: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>インデックスの署名日時が未来です (%1)。一度受け入れると、それより前に署名されたインデックスはすべて拒否されます。</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>署名は有効です: %1 にこのビルドの鍵で署名されています。</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>更新ではこのアドレスは拒否されます</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>%1 行目は無視されます:「=」がありません</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>%1 行目は無視されます: アップデーターはキー %2 を読みません</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>%1 行目は無視されます: %2 が %3 行目で再び指定されており、そちらが優先されます</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>%1 行目は拒否されます: %2 はコントローラーが持てるバージョン (0 から 255 の整数) ではありません</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>%1 行目は拒否されます: %2 が 16 進数 64 文字ではないため、インデックス全体が信頼されません</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (左側)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (右側)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>コントローラーの種類 %1: 何も提供されません</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>コントローラーの種類 %1: 何も提供されません。署名付きインデックスに %2 がありません</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>コントローラーの種類 %1: 0.0 から %2 のコントローラーには %3 が提供されます。%3 以降には何も提供されません</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>コントローラーの種類 %1: %2 はどのコントローラーにも提供されません</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  変更履歴 %1: %2 バイト</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  変更履歴 %1 を取得できません: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  イメージ %1 を取得できません: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  イメージ %1: %2 バイト。コントローラーが受け付ける %3 を超えています</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  イメージ %1: %2 バイト。Sha256 の指定なし</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  イメージ %1: %2 バイト。Sha256 は一致します</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  イメージ %1: %2 バイト。Sha256 がインデックスと一致しません</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>サイトに問題はありません。</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>サイトに問題があります: %1 件。</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

@@ -342,6 +342,125 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Witryna: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Nie można pobrać indeksu %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Indeks ma ponad %1 bajtów: aktualizacja go odrzuca.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Ta kompilacja nie sprawdza podpisu: przyjmowana jest każda kopia indeksu.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Nie można pobrać podpisu indeksu: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Indeks jest odrzucany: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Indeks jest podpisany w przyszłości (%1): po przyjęciu powodowałby odrzucanie każdego indeksu podpisanego wcześniej.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Podpis jest ważny: złożony %1 kluczem tej kompilacji.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>aktualizacja odrzuca ten adres</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>wiersz %1 jest pomijany: nie zawiera „=”</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>wiersz %1 jest pomijany: program aktualizujący nie czyta klucza %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>wiersz %1 jest pomijany: %2 występuje ponownie w wierszu %3, który wygrywa</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>wiersz %1 jest odrzucany: %2 nie jest wersją, którą może mieć kontroler (liczba całkowita od 0 do 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>wiersz %1 jest odrzucany: %2 nie ma 64 znaków szesnastkowych, więc cały indeks jest niewiarygodny</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (lewa połowa)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (prawa połowa)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Typ kontrolera %1: nic nie jest oferowane</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Typ kontrolera %1: nic nie jest oferowane: podpisany indeks nie podaje %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Typ kontrolera %1: kontrolerowi z wersją od 0.0 do %2 oferowana jest %3; od %3 wzwyż nic</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Typ kontrolera %1: %2 nie jest oferowana żadnemu kontrolerowi</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  lista zmian %1: %2 bajtów</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  nie można pobrać listy zmian %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  nie można pobrać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  obraz %1: %2 bajtów, więcej niż %3, które przyjmuje kontroler</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  obraz %1: %2 bajtów, nie podano Sha256</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  obraz %1: %2 bajtów, jego Sha256 się zgadza</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  obraz %1: %2 bajtów, jego Sha256 nie zgadza się z indeksem</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Witryna jest w porządku.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Witryna nie jest w porządku: błędów: %1.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

@@ -342,6 +342,125 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Não foi possível obter o índice %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>O índice tem mais de %1 bytes: a atualização o recusa.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Esta compilação não verifica assinaturas: qualquer cópia do índice é aceita.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Não foi possível obter a assinatura do índice: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>O índice é recusado: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>O índice está assinado no futuro (%1): uma vez aceito, faria recusar todo índice assinado antes disso.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>A assinatura é válida: assinada em %1 com uma chave desta compilação.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>a atualização recusa este endereço</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>a linha %1 é ignorada: não contém “=”</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>a linha %1 é ignorada: o atualizador não lê nenhuma chave %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>a linha %1 é ignorada: %2 aparece de novo na linha %3, que prevalece</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>a linha %1 é recusada: %2 não é uma versão que um aparelho possa ter (um número inteiro de 0 a 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>a linha %1 é recusada: %2 não tem 64 caracteres hexadecimais, então o índice inteiro não é confiável</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (metade esquerda)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (metade direita)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Tipo de aparelho %1: nada é oferecido</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Tipo de aparelho %1: nada é oferecido: o índice assinado não indica %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Tipo de aparelho %1: a um aparelho de 0.0 a %2 é oferecida a %3; a partir da %3, nada</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Tipo de aparelho %1: %2 não é oferecida a nenhum aparelho</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  registro de alterações %1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  não foi possível obter o registro de alterações %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  não foi possível obter a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  imagem %1: %2 bytes, mais que os %3 que um aparelho aceita</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  imagem %1: %2 bytes, nenhum Sha256 indicado</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  imagem %1: %2 bytes, seu Sha256 confere</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  imagem %1: %2 bytes, seu Sha256 não confere com o índice</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>O site está em ordem.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>O site não está em ordem: %1 falhas.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

@@ -342,6 +342,125 @@ Check the connections between PC and the unit and to try the update again.</sour
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Сайт: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Не удаётся получить индекс %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Индекс больше %1 байт: обновление его отвергает.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Эта сборка не проверяет подпись: принимается любая копия индекса.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Не удаётся получить подпись индекса: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Индекс отвергается: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Индекс подписан в будущем (%1): однажды принятый, он заставит отвергать каждый индекс, подписанный раньше.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Подпись верна: подписано %1 ключом этой сборки.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>обновление отвергает этот адрес</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>строка %1 игнорируется: в ней нет «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>строка %1 игнорируется: программа обновления не читает ключ %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>строка %1 игнорируется: %2 указан снова в строке %3, которая и действует</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>строка %1 отвергается: %2 — не версия, которую может иметь контроллер (целое число от 0 до 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>строка %1 отвергается: %2 — не 64 шестнадцатеричных символа, поэтому весь индекс не принимается</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (левая половина)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (правая половина)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Тип контроллера %1: ничего не предлагается</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Тип контроллера %1: ничего не предлагается: в подписанном индексе нет %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Тип контроллера %1: контроллеру с версией от 0.0 до %2 предлагается %3; с %3 и новее — ничего</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Тип контроллера %1: %2 не предлагается ни одному контроллеру</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  список изменений %1: %2 байт</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  не удаётся получить список изменений %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  не удаётся получить образ %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  образ %1: %2 байт, больше %3, которые принимает контроллер</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  образ %1: %2 байт, Sha256 не указан</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  образ %1: %2 байт, его Sha256 совпадает</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  образ %1: %2 байт, его Sha256 не совпадает с индексом</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Сайт в порядке.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Сайт не в порядке: ошибок: %1.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

@@ -342,6 +342,125 @@ Check the connections between PC and the unit and to try the update again.</sour
     </message>
 </context>
 <context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Сайт: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Не вдається отримати індекс %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Індекс більший за %1 байтів: оновлення його відхиляє.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Ця збірка не перевіряє підпис: приймається будь-яка копія індексу.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Не вдається отримати підпис індексу: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Індекс відхиляється: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Індекс підписано в майбутньому (%1): щойно його прийнято, буде відхилено кожен індекс, підписаний раніше.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Підпис дійсний: підписано %1 ключем цієї збірки.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>оновлення відхиляє цю адресу</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>рядок %1 ігнорується: у ньому немає «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>рядок %1 ігнорується: програма оновлення не читає ключ %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>рядок %1 ігнорується: %2 вказано знову в рядку %3, який і діє</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>рядок %1 відхиляється: %2 — не версія, яку може мати контролер (ціле число від 0 до 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>рядок %1 відхиляється: %2 — не 64 шістнадцяткові символи, тому весь індекс не приймається</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (ліва половина)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (права половина)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Тип контролера %1: нічого не пропонується</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Тип контролера %1: нічого не пропонується: у підписаному індексі немає %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Тип контролера %1: контролеру з версією від 0.0 до %2 пропонується %3; з %3 і новішою — нічого</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Тип контролера %1: %2 не пропонується жодному контролеру</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  список змін %1: %2 байтів</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  не вдається отримати список змін %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  не вдається отримати образ %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  образ %1: %2 байтів, більше за %3, які приймає контролер</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  образ %1: %2 байтів, Sha256 не вказано</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  образ %1: %2 байтів, його Sha256 збігається</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  образ %1: %2 байтів, його Sha256 не збігається з індексом</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Сайт у порядку.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Сайт не в порядку: помилок: %1.</translation>
+    </message>
+</context>
+<context>
     <name>StopSignalGuard</name>
     <message>
         <source>A firmware update is in progress; it will finish first.</source>

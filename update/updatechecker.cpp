@@ -166,6 +166,12 @@ QString UpdateChecker::sourceName() const
 
 void UpdateChecker::checkUpdate()
 {
+    // A check begins anew: a download of an earlier one, or its pause before
+    // another try, ends here (a start it stored stays for a later resume).
+    retryTimer.stop();
+    if (request)
+        request->abort();
+    imageStore.reset();
     problemReported = false;
     indexVerified = false;
     rawIndex.clear();
