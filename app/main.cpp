@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("Read the offline bundle DIR."),
                                   QStringLiteral("DIR"));
     options.addOption(from);
-    if (!options.parse(application.arguments()))
-        qErrnoWarning("%s", qPrintable(options.errorText()));
+    // Qt's own options (-platform, -display, ...) are no error here.
+    options.parse(application.arguments());
     if (options.isSet(from))
         UpdateBundle::setFolder(QDir(options.value(from)).absolutePath());
     // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
