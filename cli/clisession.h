@@ -75,7 +75,7 @@ private:
     void onYouHaveLastVersion();
     void onYouHaveProblem(QString msg, const QString &msg2);
     void onImageReady();
-    void onDownloadProgress(int percent);
+    void onDownloadReceived(qint64 bytes, qint64 total);
 
     // The transfer and its history (sessiontransfer.cpp).
     void connectTransfer();
@@ -93,10 +93,11 @@ private:
     void onLinkLost();
     void onTransferRefused();
     void endTransfer(HistoryOutcome outcome, const QString &reason);
-    // knownBytesPerMs as for ProgressLine; below 0 the phase's steps are
-    // percents, shown without a pace.
+    // knownBytesPerMs as for ProgressLine (percentSteps: the phase's steps
+    // are percents, shown without a pace). completed: the phase has ended,
+    // and its line says 100 %.
     void showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs = 0);
-    void endProgress();
+    void endProgress(bool completed = false);
 
     // The servers and the bundle the checker reads; the bundle command
     // (sessionbundle.cpp).
@@ -156,8 +157,6 @@ private:
 
     std::unique_ptr<ProgressLine> progress;
     QString progressPhase;
-    bool percentShown = false;
-    int lastPercentShown = -1;
     QElapsedTimer phaseClock;
 };
 

@@ -34,7 +34,7 @@ void CliSession::connectChecker()
     connect(checker, &UpdateChecker::youHaveLastVersion, this, &CliSession::onYouHaveLastVersion,
             Qt::QueuedConnection);
     connect(checker, &UpdateChecker::youHaveProblem, this, &CliSession::onYouHaveProblem, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::downloadProgress, this, &CliSession::onDownloadProgress);
+    connect(checker, &UpdateChecker::downloadReceived, this, &CliSession::onDownloadReceived);
     // Every request reports its progress; only the image's is shown.
     connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { imageDownloading = true; });
     connect(checker, &UpdateChecker::imageAlreadyStored, this, [this](const QString &version) {
@@ -107,7 +107,7 @@ void CliSession::applyHistory()
         resumeTarget = history->targetVersion(decision.recordId);
         if (run->request().yes)
             run->output().notice(QCoreApplication::translate("quilmo-cli", "%1 Yes (--yes)").arg(decision.text));
-        run->offer(QCoreApplication::translate("quilmo-cli", "%1 [y/N]").arg(decision.text));
+        run->offer(TerminalQuestion::withAnswers(decision.text));
         return;
     }
     checkOnline();
@@ -225,18 +225,18 @@ void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
     failUnit(windowText("Error"), msg, ExitCode::failure);
 }
 
-void CliSession::onDownloadProgress(int percent)
+void CliSession::onDownloadReceived(qint64 bytes, qint64 total)
 {
     if (!imageDownloading || transferRunning || run->isFinished())
         return;
-    showProgress(QCoreApplication::translate("quilmo-cli", "Downloading"), percent, 100, -1);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Downloading"), bytes, total);
 }
 
 void CliSession::onImageReady()
 {
     if (run->isFinished() || transferRunning)
         return;
-    endProgress();
+    endProgress(true);
     imageDownloading = false;
     if (imageFile.isEmpty())
         imageFile = dataFile(UpdateProtocol::firmwareFileName);

@@ -125,7 +125,7 @@ void CliSession::onInstalling()
 {
     if (!transferRunning)
         return;
-    endProgress();
+    endProgress(true);
     // The whole image is out; installed or not, the history says so now.
     history->end(HistoryOutcome::Sent);
 }
@@ -133,13 +133,14 @@ void CliSession::onInstalling()
 void CliSession::onInstallProgress(int value)
 {
     if (transferRunning)
-        showProgress(QCoreApplication::translate("quilmo-cli", "Installing"), value, 100, -1);
+        showProgress(QCoreApplication::translate("quilmo-cli", "Installing"), value, 100, ProgressLine::percentSteps);
 }
 
 void CliSession::onUpdateFinished()
 {
     if (!transferRunning)
         return;
+    endProgress(true);
     endTransfer(HistoryOutcome::Installed, QString());
     run->output().notice(CliOutput::failureLine(windowText("Info"), windowText(UnitMessages::installed)));
     unitEnded(ExitCode::done);
@@ -183,33 +184,20 @@ void CliSession::endTransfer(HistoryOutcome outcome, const QString &reason)
 
 void CliSession::showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs)
 {
-    const ProgressLine::Form form =
-        ::isatty(STDERR_FILENO) == 1 ? ProgressLine::Form::Terminal : ProgressLine::Form::Plain;
     if (!progress || progressPhase != phase) {
         endProgress();
         progressPhase = phase;
-        progress = std::make_unique<ProgressLine>(phase, form, qMax<qint64>(0, knownBytesPerMs));
+        progress = std::make_unique<ProgressLine>(phase, ProgressLine::formFor(STDERR_FILENO), knownBytesPerMs,
+                                                  ProgressLine::columnsOf(STDERR_FILENO));
         phaseClock.start();
-    }
-    if (knownBytesPerMs < 0 && form == ProgressLine::Form::Terminal) {
-        // Percent steps have no pace to show.
-        const int percent = int(qBound<qint64>(0, total > 0 ? done * 100 / total : 0, 100));
-        if (percent != lastPercentShown) {
-            lastPercentShown = percent;
-            run->output().progress(QStringLiteral("\r%1  %2 %\033[K").arg(phase).arg(percent, 3));
-            percentShown = true;
-        }
-        return;
     }
     run->output().progress(progress->update(done, total, phaseClock.elapsed()));
 }
 
-void CliSession::endProgress()
+void CliSession::endProgress(bool completed)
 {
     if (progress)
-        run->output().progress(percentShown ? QStringLiteral("\n") : progress->finish());
+        run->output().progress(progress->finish(completed));
     progress.reset();
     progressPhase.clear();
-    percentShown = false;
-    lastPercentShown = -1;
 }

@@ -193,6 +193,7 @@ void ServerRequest::onProgress(qint64 received, qint64 total)
         return;
     }
     emit progress(DownloadProgress::percent(bodyOffset + received, whole));
+    emit this->received(bodyOffset + received, whole);
 }
 
 void ServerRequest::readMore()

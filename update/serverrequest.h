@@ -94,6 +94,9 @@ public slots:
 
 signals:
     void progress(int percent);
+    // The bytes so far and the announced size (-1 when none was); for a
+    // continuation both count from the image's first byte.
+    void received(qint64 bytes, qint64 total);
     // With a sink: the head of an answer that the sink gets the body of.
     // from is 0 when the body is the image from its first byte, or the byte
     // the continuation starts at; total is the image's size (-1 unknown).

@@ -132,6 +132,7 @@ ServerRequest *UpdateChecker::newRequest(const QUrl &url, ServerReply::Body body
     }
     request = new ServerRequest(networkManager(), url, body, this);
     connect(request, &ServerRequest::progress, this, &UpdateChecker::downloadProgress);
+    connect(request, &ServerRequest::received, this, &UpdateChecker::downloadReceived);
     return request;
 }
 

@@ -65,6 +65,9 @@ signals:
     void youHaveLastVersion();
     void checkversionError(QString error);
     void downloadProgress(int percent);
+    // As downloadProgress, in bytes: those so far and the announced size
+    // (-1 when none was), for a face that shows a pace.
+    void downloadReceived(qint64 bytes, qint64 total);
     void newUpdateFileDownloaded(bool);
     void youHaveProblem(QString, QString);
     void changeUpdateFileName(QString);

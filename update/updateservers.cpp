@@ -17,6 +17,18 @@ QStringList &commandLineServers()
 constexpr qint64 maxConfigSize = 64 * 1024;
 } // namespace
 
+bool isServerAddress(const QString &address)
+{
+    QString trimmed = address;
+    while (trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    return !address.isEmpty() && !address.contains(QRegularExpression(QStringLiteral("\\s"))) && url.isValid()
+           && !url.host().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 QStringList parse(const QString &list)
 {
     QStringList servers;
@@ -25,11 +37,7 @@ QStringList parse(const QString &list)
         QString address = word;
         while (address.endsWith(QLatin1Char('/')))
             address.chop(1);
-        const QUrl url(address, QUrl::StrictMode);
-        const QString scheme = url.scheme();
-        if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment()
-            || !url.userInfo().isEmpty()
-            || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        if (!isServerAddress(word)) {
             qErrnoWarning("Not an update server address (an http or https URL with a host): %s",
                           qPrintable(word));
             continue;

@@ -14,6 +14,10 @@
 // which the index lies as on the built-in server.
 namespace UpdateServers {
 
+// True for one address the list may hold: an http or https URL with a
+// host, no user, query or fragment.
+bool isServerAddress(const QString &address);
+
 // The addresses of a space-separated list that are http or https URLs with
 // a host (a trailing "/" dropped); each other one is left out with one
 // diagnostic line.
