@@ -1,4 +1,6 @@
+#include "applicationdirectory.h"
 #include "closesignalbridge.h"
+#include "folderlock.h"
 #include "mainwindow.h"
 #include "runreport.h"
 #include "translations.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QTextCodec>
 
@@ -33,6 +36,12 @@ int main(int argc, char *argv[])
     options.parse(application.arguments());
     if (options.isSet(from))
         UpdateBundle::setFolder(QDir(options.value(from)).absolutePath());
+    // One updater at a time in the data folder.
+    FolderLock folderLock(ApplicationDirectory::path());
+    if (!folderLock.acquire()) {
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"), folderLock.refusalText());
+        return 1;
+    }
     // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;

@@ -144,7 +144,6 @@ private:
     QString imageFile;
     bool questionAsked = false;
     bool imageDownloading = false;
-    QString latestVersion;
     std::optional<int> resumeTarget;
     UpdateDecision::Decision resumeDecision;
     std::optional<int> latestTarget;

@@ -9,6 +9,8 @@
 #include "commandreport.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "folderlock.h"
+#include "indexkeys.h"
 #include "runreport.h"
 #include "translations.h"
 
@@ -61,6 +63,22 @@ int main(int argc, char *argv[])
     if (request.version) {
         out.write(CommandLine::versionText().toUtf8());
         return ExitCode::done;
+    }
+
+    // One updater at a time in the data folder, for what writes there.
+    using Command = CommandLine::Command;
+    FolderLock folderLock(ApplicationDirectory::path());
+    if ((request.command == Command::Update || request.command == Command::Flash
+         || (request.command == Command::Check && IndexKeys::signatureRequired()))
+        && !folderLock.acquire()) {
+        CommandReport refused;
+        refused.command = CommandLine::commandName(request.command);
+        refused.failure = QStringLiteral("quilmo-cli: %1").arg(folderLock.refusalText());
+        refused.exitCode = ExitCode::failure;
+        err.write((refused.failure + QLatin1Char('\n')).toUtf8());
+        if (request.json)
+            out.write(refused.toJsonLine());
+        return ExitCode::failure;
     }
 
     CliDiagnostics::setQuiet(request.quiet);

@@ -132,7 +132,6 @@ void CliSession::checkOnline()
 {
     checker->setUnitType(unit.type);
     if (unit.version >= 0) {
-        checker->setCurVersion(static_cast<unsigned char>(unit.version));
         checker->setCurVersion(QString::number(unit.version));
     }
     checker->checkUpdate();

@@ -601,6 +601,16 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Das Gerät wird von einem anderen Updater verwendet.
+Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Der Ordner %1 des Quilmo updater wird von einem anderen Updater verwendet (Prozess %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Übertragung: Download fehlgeschlagen, neuer Versuch in %1 s (%2 von %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
     <message>
         <source>The bundle was not made: %1</source>
         <translation>Das Paket wurde nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>belegt: von einem anderen Updater verwendet</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

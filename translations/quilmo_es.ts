@@ -601,6 +601,16 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>La unidad está en uso por otro actualizador.
+Cierre el otro actualizador e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>La carpeta %1 del actualizador de Quilmo está en uso por otro actualizador (proceso %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transferencia: la descarga falló, se reintenta en %1 s (%2 de %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
     <message>
         <source>The bundle was not made: %1</source>
         <translation>El paquete no se creó: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: en uso por otro actualizador</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -601,6 +601,16 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Le contrôleur est utilisé par un autre programme de mise à jour.
+Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Le dossier %1 du programme de mise à jour Quilmo est utilisé par un autre programme de mise à jour (processus %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transfert : le téléchargement a échoué, nouvel essai dans %1 s (%2 sur %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
     <message>
         <source>The bundle was not made: %1</source>
         <translation>Le paquet n’a pas été créé : %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupé : utilisé par un autre programme de mise à jour</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

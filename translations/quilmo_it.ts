@@ -601,6 +601,16 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>L&apos;unità è in uso da un altro programma di aggiornamento.
+Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>La cartella %1 del programma di aggiornamento Quilmo è in uso da un altro programma di aggiornamento (processo %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Trasferimento: download non riuscito, nuovo tentativo tra %1 s (%2 di %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
     <message>
         <source>The bundle was not made: %1</source>
         <translation>Il pacchetto non è stato creato: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupata: in uso da un altro programma di aggiornamento</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -601,6 +601,16 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>このユニットは別のアップデーターが使用中です。
+別のアップデーターを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Quilmo アップデーターのフォルダー %1 は別のアップデーターが使用中です (プロセス %2)。</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>転送: ダウンロードに失敗しました。%1 秒後に再試行します（%2/%3）</translation>
     </message>
@@ -977,6 +987,10 @@ PC とコントローラーの接続を確認して、もう一度更新して�
     <message>
         <source>The bundle was not made: %1</source>
         <translation>バンドルは作成されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>使用中: 別のアップデーターが使用しています</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

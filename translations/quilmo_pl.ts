@@ -601,6 +601,16 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Urządzenie jest używane przez inny program aktualizujący.
+Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Folder %1 programu aktualizującego Quilmo jest używany przez inny program aktualizujący (proces %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Przesyłanie: pobieranie nie powiodło się, ponowna próba za %1 s (%2 z %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
     <message>
         <source>The bundle was not made: %1</source>
         <translation>Pakiet nie został utworzony: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>zajęte: używane przez inny program aktualizujący</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

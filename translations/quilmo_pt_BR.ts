@@ -601,6 +601,16 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>A unidade está em uso por outro atualizador.
+Feche o outro atualizador e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>A pasta %1 do atualizador Quilmo está em uso por outro atualizador (processo %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transferência: o download falhou, nova tentativa em %1 s (%2 de %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
     <message>
         <source>The bundle was not made: %1</source>
         <translation>O pacote não foi criado: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: em uso por outro atualizador</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -601,6 +601,16 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Устройство используется другой программой обновления.
+Закройте другую программу обновления и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Папка %1 программы обновления Quilmo используется другой программой обновления (процесс %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Передача: загрузка не удалась, новая попытка через %1 с (%2 из %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>The bundle was not made: %1</source>
         <translation>Пакет не создан: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>занято: используется другой программой обновления</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

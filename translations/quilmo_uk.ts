@@ -601,6 +601,16 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
     <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Пристрій використовується іншою програмою оновлення.
+Закрийте іншу програму оновлення та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Тека %1 програми оновлення Quilmo використовується іншою програмою оновлення (процес %2).</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Передача: завантаження не вдалося, нова спроба через %1 с (%2 з %3)</translation>
     </message>
@@ -977,6 +987,10 @@ Check the connections between PC and the unit and to try the update again.</sour
     <message>
         <source>The bundle was not made: %1</source>
         <translation>Пакет не створено: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>зайнято: використовується іншою програмою оновлення</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

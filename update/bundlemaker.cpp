@@ -2,6 +2,7 @@
 
 #include "applicationdirectory.h"
 #include "imagedigest.h"
+#include "imagehasher.h"
 #include "indexkeys.h"
 #include "indexsignature.h"
 #include "indextimestore.h"
@@ -12,7 +13,6 @@
 #include "updateservers.h"
 #include "versionindex.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -205,7 +205,7 @@ void BundleMaker::onItem(const QByteArray &body)
 {
     const Item item = items.takeFirst();
     if (item.image && !item.sha256.isEmpty()
-        && QCryptographicHash::hash(body, QCryptographicHash::Sha256) != item.sha256) {
+        && ImageHasher::sha256Of(body) != item.sha256) {
         fail(QStringLiteral("the %1 image from %2 does not match the digest of the version index")
                  .arg(item.model, item.address.toString()));
         return;

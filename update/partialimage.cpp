@@ -2,7 +2,8 @@
 
 #include "updateprotocol.h"
 
-#include <QCryptographicHash>
+#include "imagehasher.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -95,10 +96,14 @@ bool currentImageMatches(const QString &directory, const QByteArray &sha256)
     if (sha256.isEmpty() || !file.open(QIODevice::ReadOnly)
         || file.size() > UpdateProtocol::maxDownloadSize)
         return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return false;
-    return hash.result() == sha256;
+    ImageHasher hasher;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty())
+            return false;
+        hasher.add(piece);
+    }
+    return hasher.sha256() == sha256;
 }
 
 } // namespace PartialImage

@@ -3,6 +3,7 @@
 #include "applicationdirectory.h"
 #include "historykeeper.h"
 #include "imagedigest.h"
+#include "imagehasher.h"
 #include "indexkeys.h"
 #include "indexsignature.h"
 #include "indextimestore.h"
@@ -16,7 +17,6 @@
 #include "versionindex.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -287,7 +287,7 @@ void SiteCheck::report()
         }
         if (digest.sha256.isEmpty())
             say(tr("  image %1: %2 bytes, no Sha256 named").arg(bin).arg(image.body.size()));
-        else if (QCryptographicHash::hash(image.body, QCryptographicHash::Sha256) == digest.sha256)
+        else if (ImageHasher::sha256Of(image.body) == digest.sha256)
             say(tr("  image %1: %2 bytes, its Sha256 matches").arg(bin).arg(image.body.size()));
         else
             say(tr("  image %1: %2 bytes, its Sha256 does not match the index").arg(bin).arg(image.body.size()), true);

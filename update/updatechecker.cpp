@@ -110,7 +110,6 @@ void UpdateChecker::setRetryPauseUnitForTesting(int milliseconds)
 }
 
 void UpdateChecker::setUnitType(UnitType type) { unitType = type; }
-void UpdateChecker::setCurVersion(unsigned char version) { curVersion = version; }
 void UpdateChecker::setCurVersion(QString version) { curVersionText = version; }
 
 QNetworkAccessManager &UpdateChecker::networkManager()

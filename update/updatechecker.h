@@ -42,7 +42,6 @@ public:
     // index has been read; none before, or when the index's value is not
     // one the unit can hold.
     std::optional<int> latestFirmwareVersion() const { return latestFirmware; }
-    void setCurVersion(unsigned char version);
     void setCurVersion(QString version);
     void checkUpdate();
     void downloadError();
@@ -185,7 +184,6 @@ private:
     // Where the image goes as it arrives, from its request until stored.
     std::unique_ptr<ImageStore> imageStore;
     UnitType unitType = ZR8;
-    quint8 curVersion = 0;
     QString curVersionText;
 
     bool problemReported = false;

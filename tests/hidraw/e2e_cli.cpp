@@ -341,7 +341,14 @@ public:
         return values;
     }
     QByteArray unitImage(int node) const { return readFile(record.path() + QStringLiteral("/hidraw%1.bin").arg(node)); }
-    QStringList dataFiles() const { return QDir(dataDir()).entryList(QDir::Files | QDir::Hidden); }
+    // What a run left in its data folder, the folder's lock file aside (a
+    // run that writes there makes it, and it stays, naming no one).
+    QStringList dataFiles() const
+    {
+        QStringList files = QDir(dataDir()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(QStringLiteral("updater.lock"));
+        return files;
+    }
 
     QByteArray out;
     QByteArray err;
