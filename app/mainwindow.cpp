@@ -46,7 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(updateChecker, &UpdateChecker::downloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadFinished, this, &MainWindow::onLogDownloadFinished);
-    connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, ui->updateDeviceButton, &QPushButton::setEnabled);
+    connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, this, &MainWindow::onImageReady);
     connect(updateChecker, &UpdateChecker::youHaveLastVersion, this, &MainWindow::onYouHaveLastVersion,
             Qt::QueuedConnection);
     connect(updateChecker, &UpdateChecker::youHaveProblem, this, &MainWindow::onYouHaveProblem,

@@ -40,7 +40,7 @@ bool MainWindow::answerHistory(const FoundUnit &unit)
     // The stored image, whose digest the record has: no network needed.
     firmwareFile.setFileName(historyKeeper.storedImagePath());
     imageTargetVersion = historyKeeper.targetVersion(decision.recordId);
-    ui->updateDeviceButton->setEnabled(true);
+    onImageReady(true);
     return true;
 }
 

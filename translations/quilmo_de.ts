@@ -601,6 +601,34 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, noch %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Neue Firmware für den Controller</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Firmware wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Übertragung: bereit, „Gerät aktualisieren“ drücken</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Neue Version des Quilmo-Updaters</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Das Gerät wird von einem anderen Updater verwendet.

@@ -601,6 +601,34 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, quedan %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Registro de cambios</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nuevo firmware para el controlador</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Descarga del firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Transferencia: lista, pulse «Actualizar dispositivo»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nueva versión de Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>La unidad está en uso por otro actualizador.

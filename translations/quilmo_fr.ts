@@ -601,6 +601,34 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, reste %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Journal des modifications</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nouveau firmware pour le contrôleur</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Téléchargement du firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Transfert&#xa0;: prêt, cliquez «&#xa0;Mettre à jour l&apos;appareil&#xa0;»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nouvelle version de Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Le contrôleur est utilisé par un autre programme de mise à jour.

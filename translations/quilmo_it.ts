@@ -601,6 +601,34 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%, mancano %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Elenco delle modifiche</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nuovo firmware per il controller</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Download del firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Trasferimento: pronto, premere «Aggiorna dispositivo»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nuova versione di Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>L&apos;unità è in uso da un altro programma di aggiornamento.

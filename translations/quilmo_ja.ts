@@ -601,6 +601,34 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%、残り %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>変更履歴</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>コントローラーの新しいファームウェア</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>ファームウェアのダウンロード</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>転送: 準備完了。「デバイスを更新」を押してください</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Quilmo Updater の新しいバージョン</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>このユニットは別のアップデーターが使用中です。

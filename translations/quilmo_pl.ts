@@ -601,6 +601,34 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%, pozostało %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Lista zmian</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nowy firmware dla kontrolera</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Pobieranie firmware&apos;u</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Przesyłanie: gotowe, naciśnij „Aktualizuj urządzenie”</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nowa wersja Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Urządzenie jest używane przez inny program aktualizujący.

@@ -601,6 +601,34 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%, faltam %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Registro de alterações</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Novo firmware para o controlador</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Download do firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Transferência: pronto, clique em “Atualizar dispositivo”</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nova versão do Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>A unidade está em uso por outro atualizador.

@@ -601,6 +601,34 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, осталось %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Список изменений</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Новая прошивка для контроллера</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Скачивание прошивки</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Передача: готово, нажмите «Обновить устройство»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Новая версия Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Устройство используется другой программой обновления.

@@ -601,6 +601,34 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, залишилося %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Список змін</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Нова прошивка для контролера</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Завантаження прошивки</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Передавання: готово, натисніть «Оновити пристрій»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Нова версія Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Пристрій використовується іншою програмою оновлення.
