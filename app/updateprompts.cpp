@@ -57,7 +57,7 @@ bool askToUpdate(MainWindow *window, const QString &name, const QString &text, c
     case QMessageBox::No:
         return false;
     default:
-        qErrnoWarning("Bug with avaible download window\n");
+        qCritical("Bug with avaible download window\n");
         emit window->notNeedDownloadNewFirmware();
         return false;
     }

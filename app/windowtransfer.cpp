@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "regularfile.h"
 #include "transfertimeleft.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
@@ -10,6 +11,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <unistd.h>
 
 // The window's side of the firmware transfer: Update Device hands the image
 // file to the unit link, which does all HID traffic of the transfer
@@ -53,7 +56,16 @@ void MainWindow::updateDevice()
 
     // The unit link reads the image from the file as it sends it; the file
     // stays open here while its transfer runs.
-    const bool opened = firmwareFile.open(QIODevice::ReadOnly);
+    // A FIFO, a device or a link where the image belongs is no image: the
+    // check never blocks, and the open after it finds a regular file.
+    const RegularFile::Opened regular =
+        RegularFile::open(firmwareFile.fileName(), RegularFile::Access::Read, RegularFile::Links::Refuse);
+    if (regular.ok())
+        ::close(regular.fd);
+    else if (!regular.missing())
+        qCritical("The firmware image %s is refused: %s", qPrintable(firmwareFile.fileName()),
+                 qPrintable(regular.reason()));
+    const bool opened = regular.ok() && firmwareFile.open(QIODevice::ReadOnly);
     if (!opened || firmwareFile.size() <= 0) {
         // Without an image no tick may run: a status byte left in the unit
         // would otherwise announce an update that was never sent. A press

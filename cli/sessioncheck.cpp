@@ -152,7 +152,8 @@ void CliSession::onFindNewVersion(const QString &version, const QString &changeL
         unitEnded(ExitCode::done);
         return;
     }
-    report.versionTarget = report.versionLatest;
+    // The target is set once a transfer has been decided (flashFile), not
+    // for a question that may be answered no, or a stop before it.
     latestTarget = latest;
     questionAsked = true;
     afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };

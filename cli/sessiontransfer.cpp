@@ -13,6 +13,8 @@
 #include "unitmessages.h"
 #include "updatedecision.h"
 #include "historykeeper.h"
+#include "regularfile.h"
+#include "updateprotocol.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -23,6 +25,20 @@
 namespace {
 // The unit takes 60 bytes of image a millisecond, whatever the computer.
 constexpr qint64 transferBytesPerMs = 60;
+
+// The line for an image file that is no image to send: not a regular file,
+// or larger than any image the unit takes. Empty for any other file.
+QString imageRefusal(const QString &file, const RegularFile::Opened &opened)
+{
+    if (opened.notRegular)
+        return QCoreApplication::translate("quilmo-cli", "%1 is not a regular file.").arg(file);
+    if (opened.ok() && opened.size > UpdateProtocol::maxDownloadSize)
+        return QCoreApplication::translate("quilmo-cli", "%1 is too large for a firmware image: %2 bytes, at most %3.")
+            .arg(file)
+            .arg(opened.size)
+            .arg(UpdateProtocol::maxDownloadSize);
+    return QString();
+}
 } // namespace
 
 void CliSession::connectTransfer()
@@ -40,8 +56,16 @@ void CliSession::connectTransfer()
 bool CliSession::checkFlashFile()
 {
     const QString &file = run->request().file;
-    QFile image(file);
-    if (!image.open(QIODevice::ReadOnly) || image.size() == 0) {
+    QFile image;
+    // The user's file: a link to an image is followed.
+    const RegularFile::Opened opened =
+        RegularFile::open(image, file, RegularFile::Access::Read, RegularFile::Links::Follow);
+    const QString refusal = imageRefusal(file, opened);
+    if (!refusal.isEmpty()) {
+        run->fail(windowText("Error"), refusal, ExitCode::failure);
+        return false;
+    }
+    if (!opened.ok() || opened.size == 0) {
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "%1 cannot be read, or is empty.").arg(file),
                   ExitCode::failure);
         return false;
@@ -75,8 +99,19 @@ void CliSession::flashFile(const QString &file, std::optional<int> targetVersion
 {
     if (run->isFinished() || transferRunning)
         return;
-    QFile source(file);
-    const QByteArray image = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    // The file the user named for flash, or one of the updater's own, which
+    // is never followed through a link.
+    const RegularFile::Links links = run->request().command == CommandLine::Command::Flash
+                                         ? RegularFile::Links::Follow
+                                         : RegularFile::Links::Refuse;
+    QFile source;
+    const RegularFile::Opened opened = RegularFile::open(source, file, RegularFile::Access::Read, links);
+    const QString refusal = imageRefusal(file, opened);
+    if (!refusal.isEmpty()) {
+        failUnit(windowText("Error"), refusal, ExitCode::failure);
+        return;
+    }
+    const QByteArray image = opened.ok() ? source.readAll() : QByteArray();
     if (image.isEmpty()) {
         failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), ExitCode::failure);
         return;

@@ -639,6 +639,14 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
         <translation>Der Ordner %1 des Quilmo updater wird von einem anderen Updater verwendet (Prozess %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Der Index des Update-Servers ist mit einer Zeit in der Zukunft signiert; prüfen Sie Datum und Uhrzeit dieses Computers.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Die Aufzeichnung des Updaters über den neuesten angenommenen Index ist beschädigt. Wenn Sie diese Datei entfernen, wird der aktuelle Index des Update-Servers angenommen:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Übertragung: Download fehlgeschlagen, neuer Versuch in %1 s (%2 von %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>Die Site ist nicht in Ordnung: %1 Fehler.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Die in %1 gespeicherte Indexzeit ist beschädigt: jeder Index wird abgelehnt, bis sie entfernt ist.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>belegt: von einem anderen Updater verwendet</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Nur die neuesten %1 Einträge werden gezeigt: Die %2 Bytes des Verlaufs davor wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 ist zu groß für ein Firmware-Abbild: %2 Bytes, höchstens %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -639,6 +639,14 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
         <translation>La carpeta %1 del actualizador de Quilmo está en uso por otro actualizador (proceso %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>El índice del servidor de actualizaciones está firmado con una hora futura; compruebe la fecha y la hora de este equipo.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>El registro del actualizador del índice más reciente que aceptó está dañado. Si elimina este archivo, se aceptará el índice actual del servidor de actualizaciones:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transferencia: la descarga falló, se reintenta en %1 s (%2 de %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>El sitio no está en orden: %1 fallos.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>La hora del índice guardada en %1 está dañada: se rechaza todo índice hasta que se elimine.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>ocupada: en uso por otro actualizador</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Solo se muestran los %1 registros más recientes: los %2 bytes del historial anteriores a ellos no se leyeron.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 es demasiado grande para una imagen de firmware: %2 bytes, como máximo %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -639,6 +639,14 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
         <translation>Le dossier %1 du programme de mise à jour Quilmo est utilisé par un autre programme de mise à jour (processus %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>L’index du serveur de mises à jour est signé avec une heure future ; vérifiez la date et l’heure de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>L’enregistrement du dernier index accepté par le programme de mise à jour est endommagé. Supprimer ce fichier fait accepter l’index actuel du serveur de mises à jour :</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transfert : le téléchargement a échoué, nouvel essai dans %1 s (%2 sur %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>Le site n’est pas sain : %1 défauts.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>L’heure d’index conservée dans %1 est endommagée : tout index est refusé tant qu’elle n’est pas supprimée.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>occupé : utilisé par un autre programme de mise à jour</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Seuls les %1 enregistrements les plus récents sont listés : les %2 octets d’historique qui les précèdent n’ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 est trop volumineux pour une image de micrologiciel : %2 octets, au plus %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

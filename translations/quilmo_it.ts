@@ -639,6 +639,14 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
         <translation>La cartella %1 del programma di aggiornamento Quilmo è in uso da un altro programma di aggiornamento (processo %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>L’indice del server degli aggiornamenti è firmato con un orario nel futuro; controlla la data e l’ora di questo computer.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>La registrazione dell’ultimo indice accettato dal programma di aggiornamento è danneggiata. Rimuovendo questo file si accetta l’indice attuale del server degli aggiornamenti:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Trasferimento: download non riuscito, nuovo tentativo tra %1 s (%2 di %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>Il sito non è a posto: %1 difetti.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>L’ora dell’indice conservata in %1 è danneggiata: ogni indice viene rifiutato finché non viene rimossa.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>occupata: in uso da un altro programma di aggiornamento</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Sono elencate solo le %1 registrazioni più recenti: i %2 byte di cronologia precedenti non sono stati letti.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 è troppo grande per un’immagine del firmware: %2 byte, al massimo %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

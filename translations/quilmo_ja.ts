@@ -639,6 +639,14 @@ Close the other updater and try again.</source>
         <translation>Quilmo アップデーターのフォルダー %1 は別のアップデーターが使用中です (プロセス %2)。</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>アップデートサーバーのインデックスは未来の時刻で署名されています。このコンピューターの日付と時刻を確認してください。</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>アップデーターが最後に受け入れたインデックスの記録が壊れています。このファイルを削除すると、アップデートサーバーの現在のインデックスが受け入れられます:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>転送: ダウンロードに失敗しました。%1 秒後に再試行します（%2/%3）</translation>
     </message>
@@ -767,6 +775,10 @@ Close the other updater and try again.</source>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>サイトに問題があります: %1 件。</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>%1 に保存されたインデックスの時刻が壊れています。削除するまですべてのインデックスが拒否されます。</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Close the other updater and try again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>使用中: 別のアップデーターが使用しています</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>最新の %1 件の記録のみを表示しています。それより前の履歴 %2 バイトは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 はファームウェアイメージとしては大きすぎます: %2 バイト、上限は %3 バイトです。</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

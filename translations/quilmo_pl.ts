@@ -639,6 +639,14 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
         <translation>Folder %1 programu aktualizującego Quilmo jest używany przez inny program aktualizujący (proces %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Indeks serwera aktualizacji jest podpisany czasem z przyszłości; sprawdź datę i godzinę na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Zapis programu aktualizującego o najnowszym przyjętym indeksie jest uszkodzony. Usunięcie tego pliku przyjmie bieżący indeks serwera aktualizacji:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Przesyłanie: pobieranie nie powiodło się, ponowna próba za %1 s (%2 z %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>Witryna nie jest w porządku: błędów: %1.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Czas indeksu zapisany w %1 jest uszkodzony: każdy indeks jest odrzucany, dopóki nie zostanie usunięty.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>zajęte: używane przez inny program aktualizujący</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Wyświetlono tylko %1 najnowszych wpisów: poprzedzające je %2 bajtów historii nie zostało odczytanych.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 jest za duży na obraz oprogramowania: %2 bajtów, najwyżej %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -639,6 +639,14 @@ Feche o outro atualizador e tente novamente.</translation>
         <translation>A pasta %1 do atualizador Quilmo está em uso por outro atualizador (processo %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>O índice do servidor de atualizações está assinado com um horário no futuro; verifique a data e a hora deste computador.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>O registro do atualizador do índice mais recente que ele aceitou está danificado. Remover este arquivo faz aceitar o índice atual do servidor de atualizações:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transferência: o download falhou, nova tentativa em %1 s (%2 de %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Feche o outro atualizador e tente novamente.</translation>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>O site não está em ordem: %1 falhas.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>A hora do índice guardada em %1 está danificada: todo índice é recusado até que seja removida.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Feche o outro atualizador e tente novamente.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>ocupada: em uso por outro atualizador</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Somente os %1 registros mais recentes são listados: os %2 bytes do histórico anteriores a eles não foram lidos.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 é grande demais para uma imagem de firmware: %2 bytes, no máximo %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -639,6 +639,14 @@ Close the other updater and try again.</source>
         <translation>Папка %1 программы обновления Quilmo используется другой программой обновления (процесс %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Индекс сервера обновлений подписан временем из будущего; проверьте дату и время на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запись программы обновления о последнем принятом индексе повреждена. Если удалить этот файл, будет принят текущий индекс сервера обновлений:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Передача: загрузка не удалась, новая попытка через %1 с (%2 из %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Close the other updater and try again.</source>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>Сайт не в порядке: ошибок: %1.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Время индекса, сохранённое в %1, повреждено: любой индекс отвергается, пока его не удалят.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Close the other updater and try again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>занято: используется другой программой обновления</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показаны только последние записи (%1): предшествующие им %2 байт истории не прочитаны.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 слишком велик для образа прошивки: %2 байт, допустимо не более %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

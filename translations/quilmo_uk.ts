@@ -639,6 +639,14 @@ Close the other updater and try again.</source>
         <translation>Тека %1 програми оновлення Quilmo використовується іншою програмою оновлення (процес %2).</translation>
     </message>
     <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Індекс сервера оновлень підписано часом із майбутнього; перевірте дату й час на цьому комп’ютері.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запис програми оновлення про останній прийнятий індекс пошкоджено. Якщо видалити цей файл, буде прийнято поточний індекс сервера оновлень:</translation>
+    </message>
+    <message>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Передача: завантаження не вдалося, нова спроба через %1 с (%2 з %3)</translation>
     </message>
@@ -767,6 +775,10 @@ Close the other updater and try again.</source>
     <message>
         <source>The site is not sound: %1 faults.</source>
         <translation>Сайт не в порядку: помилок: %1.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Час індексу, збережений у %1, пошкоджено: будь-який індекс відхиляється, доки його не видалять.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,18 @@ Close the other updater and try again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>зайнято: використовується іншою програмою оновлення</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показано лише останні записи (%1): попередні %2 байт історії не прочитано.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 завеликий для образу прошивки: %2 байт, допустимо не більше %3.</translation>
     </message>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>

@@ -1,6 +1,7 @@
 #include "transferworker.h"
 
 #include "hidreport.h"
+#include "regularfile.h"
 #include "ticksource.h"
 #include "transferreports.h"
 #include "unitbusy.h"
@@ -75,13 +76,16 @@ void TransferWorker::prepare(const Unit &connected, const QByteArray &bytes)
 void TransferWorker::prepareFromFile(const Unit &connected, const QString &imagePath)
 {
     stopTicks();
-    auto file = std::make_unique<QFile>(imagePath);
-    const bool opened = file->open(QIODevice::ReadOnly);
+    auto file = std::make_unique<QFile>();
+    // Never blocks on a FIFO or a device, and never follows a link.
+    const RegularFile::Opened regular =
+        RegularFile::open(*file, imagePath, RegularFile::Access::Read, RegularFile::Links::Refuse);
+    const bool opened = regular.ok();
     imageTotal = opened ? file->size() : 0;
     // The image size is counted in 32 bits.
     imageUnusable = !opened || imageTotal <= 0 || imageTotal > std::numeric_limits<qint32>::max();
     if (!opened)
-        qErrnoWarning("Cannot open the firmware image %s", qPrintable(imagePath));
+        qCritical("Cannot open the firmware image %s: %s", qPrintable(imagePath), qPrintable(regular.reason()));
     image = std::move(file);
     unit = connected;
     resetState();

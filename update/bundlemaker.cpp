@@ -59,7 +59,7 @@ ServerRequest *BundleMaker::request(const QUrl &url, ServerReply::Body body)
     connect(current, &ServerRequest::failed, this, [this](ServerRequest::Failure, const QString &reason) {
         // The index or its signature: the next server, as the update asks.
         if (items.isEmpty() && serverIndex + 1 < servers.size()) {
-            qErrnoWarning("The update server %s failed: %s", qPrintable(servers.at(serverIndex)), qPrintable(reason));
+            qCritical("The update server %s failed: %s", qPrintable(servers.at(serverIndex)), qPrintable(reason));
             ++serverIndex;
             requestIndex();
             return;
@@ -96,7 +96,7 @@ void BundleMaker::requestIndex()
 void BundleMaker::onIndex(const QByteArray &body)
 {
     rawIndex = body;
-    qErrnoWarning("The version index came from %s", qPrintable(servers.at(serverIndex)));
+    qCritical("The version index came from %s", qPrintable(servers.at(serverIndex)));
     if (!IndexKeys::signatureRequired()) {
         plan(rawIndex);
         return;
@@ -114,10 +114,14 @@ void BundleMaker::onSignature(const QByteArray &signature)
 {
     // As the update checks it; the kept time is only read: the update that
     // reads the bundle keeps it.
+    const IndexTimeStore store(ApplicationDirectory::path());
+    const std::optional<qint64> newest = store.newestAccepted();
+    if (!newest) {
+        fail(QStringLiteral("%1 is damaged: no index is taken until it is removed").arg(store.path()));
+        return;
+    }
     const IndexSignature::Verdict verdict =
-        IndexSignature::check(rawIndex, signature, IndexKeys::keys(),
-                              IndexTimeStore(ApplicationDirectory::path()).newestAccepted(),
-                              QDateTime::currentSecsSinceEpoch());
+        IndexSignature::check(rawIndex, signature, IndexKeys::keys(), *newest, QDateTime::currentSecsSinceEpoch());
     if (verdict.outcome != IndexSignature::Outcome::Accepted) {
         fail(QStringLiteral("the version index is refused: %1").arg(verdict.reason));
         return;
@@ -143,7 +147,7 @@ void BundleMaker::plan(const QByteArray &index)
         }
         const ImageDigest::Expected digest = ImageDigest::parse(entries.value(model + QLatin1String(sha256Suffix)));
         if (!digest.valid || (IndexKeys::signatureRequired() && digest.sha256.isEmpty())) {
-            qErrnoWarning("%s is not bundled: the version index names no usable digest of its image",
+            qCritical("%s is not bundled: the version index names no usable digest of its image",
                           qPrintable(model));
             if (!models.isEmpty()) {
                 fail(QStringLiteral("the version index names no usable digest of the %1 image").arg(model));
@@ -239,6 +243,6 @@ void BundleMaker::fail(const QString &error)
     ended = true;
     if (current)
         current->abort();
-    qErrnoWarning("The bundle is not made: %s", qPrintable(error));
+    qCritical("The bundle is not made: %s", qPrintable(error));
     emit finished(error);
 }

@@ -3,6 +3,7 @@
 #include "updateprotocol.h"
 
 #include "imagehasher.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -70,8 +71,8 @@ QString notePath(const QString &directory)
 
 std::optional<Note> readNote(const QString &directory)
 {
-    QFile file(notePath(directory));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!RegularFile::open(file, notePath(directory), RegularFile::Access::Read, RegularFile::Links::Refuse).ok())
         return std::nullopt;
     return parse(file.read(maxNoteSize));
 }
@@ -92,8 +93,10 @@ void removeNote(const QString &directory)
 
 bool currentImageMatches(const QString &directory, const QByteArray &sha256)
 {
-    QFile file(directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName));
-    if (sha256.isEmpty() || !file.open(QIODevice::ReadOnly)
+    QFile file;
+    const QString path = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
+    if (sha256.isEmpty()
+        || !RegularFile::open(file, path, RegularFile::Access::Read, RegularFile::Links::Refuse).ok()
         || file.size() > UpdateProtocol::maxDownloadSize)
         return false;
     ImageHasher hasher;

@@ -156,9 +156,18 @@ void SiteCheck::onSignature(const Fetched &signature)
         return;
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const IndexSignature::Verdict verdict =
-        IndexSignature::check(rawIndex, signature.body, IndexKeys::keys(),
-                              IndexTimeStore(ApplicationDirectory::path()).newestAccepted(), now);
+    // Against the index time this computer keeps, as the update would be.
+    const IndexTimeStore store(ApplicationDirectory::path());
+    const std::optional<qint64> newest = store.newestAccepted();
+    if (!newest) {
+        signatureHolds = false;
+        say(tr("The index time kept in %1 is damaged: every index is refused until it is removed.")
+                .arg(QDir::toNativeSeparators(store.path())),
+            true);
+        fetchFiles();
+        return;
+    }
+    const IndexSignature::Verdict verdict = IndexSignature::check(rawIndex, signature.body, IndexKeys::keys(), *newest, now);
     if (verdict.outcome != IndexSignature::Outcome::Accepted) {
         signatureHolds = false;
         say(tr("The index is refused: %1").arg(verdict.reason), true);

@@ -19,6 +19,7 @@
 
 #include <QAuthenticator>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -154,7 +155,7 @@ QUrl UpdateChecker::whereToAsk(const QUrl &address) const
         return address;
     const QUrl local = UpdateBundle::localUrl(bundle, address);
     if (!local.isValid())
-        qErrnoWarning("No file of the bundle can stand for %s", qPrintable(address.toString()));
+        qCritical("No file of the bundle can stand for %s", qPrintable(address.toString()));
     return local;
 }
 
@@ -227,18 +228,18 @@ bool UpdateChecker::tryNextServer(const ServerRequest *failed, const QString &re
                              || (failed->failure() == ServerRequest::Failure::Refused && status == 0);
     if (!unreachable && status < 500)
         return false;
-    qErrnoWarning("The update server %s failed: %s", qPrintable(servers.at(serverIndex)), qPrintable(reason));
+    qCritical("The update server %s failed: %s", qPrintable(servers.at(serverIndex)), qPrintable(reason));
     if (serverIndex + 1 >= servers.size())
         return false;
     ++serverIndex;
-    qErrnoWarning("Trying the next update server: %s", qPrintable(servers.at(serverIndex)));
+    qCritical("Trying the next update server: %s", qPrintable(servers.at(serverIndex)));
     requestIndex();
     return true;
 }
 
 void UpdateChecker::downloadError()
 {
-    qErrnoWarning("UpdateChecker::downloadError");
+    qCritical("UpdateChecker::downloadError");
     exitSlot();
 }
 
@@ -257,7 +258,7 @@ void UpdateChecker::reportProblem(const QString &msg, const QString &msg2)
 
 void UpdateChecker::exitSlot()
 {
-    qErrnoWarning("UpdateChecker::exitSlot");
+    qCritical("UpdateChecker::exitSlot");
     reportProblem(QLatin1String(connectionProblem), noDetail());
 }
 
@@ -284,13 +285,13 @@ void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
     rawIndex.clear();
     if (reportCommonFailure(failure))
         return;
-    qErrnoWarning("Error by download info file");
+    qCritical("Error by download info file");
     reportProblem(QLatin1String(connectionProblem), noDetail());
 }
 
 void UpdateChecker::onIndex(const QByteArray &body)
 {
-    qErrnoWarning("The version index came from %s", qPrintable(sourceName()));
+    qCritical("The version index came from %s", qPrintable(sourceName()));
     if (IndexKeys::signatureRequired()) {
         requestSignature(body);
         return;
@@ -328,7 +329,7 @@ void UpdateChecker::onSignatureFailed(ServerRequest::Failure failure, const QStr
     }
     // No whole signature came (none there, a redirect, cut short, too long):
     // the index is as unsigned as one with a wrong signature.
-    qErrnoWarning("The index signature could not be fetched: %s", qPrintable(reason));
+    qCritical("The index signature could not be fetched: %s", qPrintable(reason));
     reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(IndexSignature::Outcome::NotSigned));
 }
 
@@ -339,10 +340,17 @@ void UpdateChecker::onSignature(const QByteArray &signature)
     rawIndex.clear();
     pendingIndex.clear();
     IndexTimeStore store(ApplicationDirectory::path());
-    const IndexSignature::Verdict verdict = IndexSignature::check(
-        raw, signature, IndexKeys::keys(), store.newestAccepted(), QDateTime::currentSecsSinceEpoch());
+    const std::optional<qint64> newest = store.newestAccepted();
+    if (!newest) {
+        // Fails closed: a damaged record is no reason to take an older index.
+        reportProblem(QLatin1String(connectionProblem),
+                      QLatin1String(indexTimeDamaged) + QLatin1Char('\n') + QDir::toNativeSeparators(store.path()));
+        return;
+    }
+    const IndexSignature::Verdict verdict =
+        IndexSignature::check(raw, signature, IndexKeys::keys(), *newest, QDateTime::currentSecsSinceEpoch());
     if (verdict.outcome != IndexSignature::Outcome::Accepted) {
-        qErrnoWarning("The version index is refused: %s", qPrintable(verdict.reason));
+        qCritical("The version index is refused: %s", qPrintable(verdict.reason));
         reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(verdict.outcome));
         return;
     }
@@ -360,7 +368,7 @@ void UpdateChecker::decide(const QByteArray &body)
     // the entries the check needs.
     const QMap<QString, QString> entries = VersionIndex::parse(body);
     if (!VersionIndex::knowsUnitType(unitType))
-        qErrnoWarning("Can't recog unitType %d", static_cast<int>(unitType));
+        qCritical("Can't recog unitType %d", static_cast<int>(unitType));
     const QString model = VersionIndex::modelKey(unitType);
 
     firmwareVersion = entries.value(model + QLatin1String(versionSuffix));
@@ -373,14 +381,14 @@ void UpdateChecker::decide(const QByteArray &body)
 
     if (firmwareVersion.isEmpty() || firmwareUrl.isEmpty() || changeLogUrl.isEmpty()
         || mainBinUrl.isEmpty() || mainVersion.isEmpty()) {
-        qErrnoWarning("Can't find info about version and binary file");
+        qCritical("Can't find info about version and binary file");
         reportProblem(QLatin1String(connectionProblem), noDetail());
         return;
     }
     // An index that names a digest it cannot spell is not trusted with the
     // image either.
     if (!firmwareDigest.valid) {
-        qErrnoWarning("Image digest in the version index is not 64 hexadecimal characters");
+        qCritical("Image digest in the version index is not 64 hexadecimal characters");
         reportProblem(QLatin1String(connectionProblem), noDetail());
         return;
     }
@@ -398,10 +406,14 @@ void UpdateChecker::decide(const QByteArray &body)
     latestFirmware = firmware;
     // A unit whose version could not be read stands at 0.
     const int unit = VersionIndex::parseVersion(curVersionText).value_or(0);
-    if (firmware && *firmware > unit && signedIndexVouchesForImage(model)) {
-        firmwareVersion = QString::number(*firmware);
-        downloadChangeLog();
-        return;
+    if (firmware && *firmware > unit) {
+        if (signedIndexVouchesForImage(model)) {
+            firmwareVersion = QString::number(*firmware);
+            downloadChangeLog();
+            return;
+        }
+        // A version the check does not offer is no latest version.
+        latestFirmware.reset();
     }
     emit youHaveLastVersion();
 }
@@ -410,7 +422,7 @@ std::optional<int> UpdateChecker::usableVersion(const QString &key, const QStrin
 {
     const std::optional<int> version = VersionIndex::parseVersion(value);
     if (!version)
-        qErrnoWarning(unusableVersionDiagnostic, qPrintable(key), qPrintable(value));
+        qCritical(unusableVersionDiagnostic, qPrintable(key), qPrintable(value));
     return version;
 }
 
@@ -420,7 +432,7 @@ bool UpdateChecker::signedIndexVouchesForImage(const QString &model) const
     // one, whoever serves the image could change it.
     if (!IndexKeys::signatureRequired() || !firmwareDigest.sha256.isEmpty())
         return true;
-    qErrnoWarning("The signed version index names no %s: no firmware is offered",
+    qCritical("The signed version index names no %s: no firmware is offered",
                   qPrintable(model + QLatin1String(sha256Suffix)));
     return false;
 }
@@ -462,10 +474,10 @@ void UpdateChecker::onChangeLogFailed(bool mainChangeLog, ServerRequest::Failure
 {
     if (reportCommonFailure(failure))
         return;
-    qErrnoWarning(mainChangeLog ? "UpdateChecker::downloadMainChangeLogDone"
+    qCritical(mainChangeLog ? "UpdateChecker::downloadMainChangeLogDone"
                                 : "UpdateChecker::downloadChangeLogDone");
     reportProblem(QLatin1String(connectionProblem), noDetail());
-    qErrnoWarning("Error by download update file");
+    qCritical("Error by download update file");
     emit checkversionError(reason);
 }
 
@@ -476,7 +488,7 @@ void UpdateChecker::onNeedDownloadNewFirmware()
     // With index keys only an image a verified index names by its digest
     // is fetched.
     if (IndexKeys::signatureRequired() && (!indexVerified || firmwareDigest.sha256.isEmpty())) {
-        qErrnoWarning("No verified version index vouches for the image");
+        qCritical("No verified version index vouches for the image");
         downloadError();
         return;
     }
@@ -503,7 +515,7 @@ void UpdateChecker::onImagePrepared(ImageStore::Start start, qint64 offset, cons
     if (problemReported || !imageStore)
         return;
     if (start == ImageStore::Start::AlreadyHere) {
-        qErrnoWarning("The stored image has the digest the version index names: no download");
+        qCritical("The stored image has the digest the version index names: no download");
         // In the store's own signal: it goes once that is over.
         imageStore.release()->deleteLater();
         emit imageAlreadyStored(firmwareVersion);
@@ -544,7 +556,7 @@ void UpdateChecker::onImageHead(qint64 from, qint64 total, const QByteArray &eta
         return;
     }
     imageResumed = true;
-    qErrnoWarning("The image download goes on from byte %lld of %lld", static_cast<long long>(from),
+    qCritical("The image download goes on from byte %lld of %lld", static_cast<long long>(from),
                   static_cast<long long>(total));
     emit downloadResumed(DownloadProgress::percent(from, total));
 }
@@ -574,7 +586,7 @@ bool UpdateChecker::retryImage(ServerRequest::Failure failure, const QString &re
 void UpdateChecker::scheduleImageRetry(const QString &reason, int seconds)
 {
     ++imageRetries;
-    qErrnoWarning("The image download from %s failed (%s): try %d of %d in %d s",
+    qCritical("The image download from %s failed (%s): try %d of %d in %d s",
                   qPrintable(imageUrl.toString()), qPrintable(reason), imageRetries, DownloadRetry::maxRetries,
                   seconds);
     emit downloadRetrying(imageRetries, DownloadRetry::maxRetries, seconds);
@@ -593,9 +605,9 @@ void UpdateChecker::onImageFailed(ServerRequest::Failure failure, const QString 
         return;
     // An empty image, or one that may have been cut short, is no image: it
     // would be sent to the unit as one.
-    qErrnoWarning("UpdateChecker::onDone");
+    qCritical("UpdateChecker::onDone");
     reportProblem(QLatin1String(connectionProblem), noDetail());
-    qErrnoWarning("Error by download update file");
+    qCritical("Error by download update file");
     emit checkversionError(reason);
 }
 
@@ -609,7 +621,7 @@ void UpdateChecker::onImage()
 void UpdateChecker::reportSavingProblem(const char *diagnostic)
 {
     reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
-    qErrnoWarning("%s", diagnostic);
+    qCritical("%s", diagnostic);
 }
 
 void UpdateChecker::onImageStored(FirmwareStore::Result result)
@@ -633,7 +645,7 @@ void UpdateChecker::onImageStored(FirmwareStore::Result result)
         emit newUpdateFileDownloaded(true);
         return;
     case FirmwareStore::Result::NotMatching:
-        qErrnoWarning("The downloaded image does not match the digest of the version index");
+        qCritical("The downloaded image does not match the digest of the version index");
         reportProblem(QLatin1String(savingProblem),
                       QLatin1String(savingAdvice) + QLatin1Char('\n') + QLatin1String(imageMismatch));
         return;
@@ -650,7 +662,7 @@ void UpdateChecker::onNeedDownloadNewMainFirmware()
         return;
     // With index keys only a verified index names an updater build.
     if (IndexKeys::signatureRequired() && !indexVerified) {
-        qErrnoWarning("No verified version index names an updater build");
+        qCritical("No verified version index names an updater build");
         downloadError();
         return;
     }

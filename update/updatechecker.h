@@ -39,8 +39,9 @@ public:
 
     void setUnitType(UnitType type);
     // The firmware version the index offers for the unit's model, once the
-    // index has been read; none before, or when the index's value is not
-    // one the unit can hold.
+    // index has been read; none before, when the index's value is not one
+    // the unit can hold, or when a newer version is not offered (a signed
+    // index that names no digest for its image).
     std::optional<int> latestFirmwareVersion() const { return latestFirmware; }
     void setCurVersion(QString version);
     void checkUpdate();

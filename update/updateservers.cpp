@@ -38,7 +38,7 @@ QStringList parse(const QString &list)
         while (address.endsWith(QLatin1Char('/')))
             address.chop(1);
         if (!isServerAddress(word)) {
-            qErrnoWarning("Not an update server address (an http or https URL with a host): %s",
+            qCritical("Not an update server address (an http or https URL with a host): %s",
                           qPrintable(word));
             continue;
         }
