@@ -5,9 +5,12 @@
 #include "runreport.h"
 #include "standarddescriptors.h"
 #include "translations.h"
+#include "updatebundle.h"
 #include "updaterversion.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QTextCodec>
@@ -32,6 +35,16 @@ int main(int argc, char *argv[])
     // The user's language, from the locale; English where the updater does
     // not speak it.
     Translations translations;
+    // --from DIR: the update from an offline bundle (made by quilmo-cli
+    // bundle), with every check of the online one and no network.
+    QCommandLineParser options;
+    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("Read the offline bundle DIR."),
+                                  QStringLiteral("DIR"));
+    options.addOption(from);
+    // Qt's own options (-platform, -display, ...) are no error here.
+    options.parse(application.arguments());
+    if (options.isSet(from))
+        UpdateBundle::setFolder(QDir(options.value(from)).absolutePath());
     // One updater at a time in the data folder.
     FolderLock folderLock(ApplicationDirectory::path());
     if (!folderLock.acquire()) {

@@ -53,6 +53,13 @@ MainWindow::MainWindow(QWidget *parent)
             Qt::QueuedConnection);
     connect(updateChecker, &UpdateChecker::changeUpdateFileName, this, &MainWindow::onChangeUpdateFileName);
     connect(updateChecker, &UpdateChecker::firmwareDownloadStarted, this, &MainWindow::onFirmwareDownloadStarted);
+    // A download tried again says so on the transfer line until it goes on.
+    connect(updateChecker, &UpdateChecker::downloadRetrying, this, [this](int retry, int retries, int seconds) {
+        ui->labelTransfer->setText(
+            tr("Transfer: download failed, trying again in %1 s (%2 of %3)").arg(seconds).arg(retry).arg(retries));
+    });
+    connect(updateChecker, &UpdateChecker::downloadResumed, this,
+            [this] { ui->labelTransfer->setText(tr("Transfer: download new version")); });
     // The desktop opens the address of a newer updater build, before the
     // closing notice.
     connect(updateChecker, &UpdateChecker::openUpdaterBuild, this, [](const QUrl &address) { UrlOpener::open(address); },

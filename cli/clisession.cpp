@@ -83,6 +83,15 @@ void CliSession::start()
         showHistory();
         return;
     }
+    applySources();
+    if (request.command == CommandLine::Command::Bundle) {
+        makeBundle();
+        return;
+    }
+    if (request.command == CommandLine::Command::SiteCheck) {
+        checkSite();
+        return;
+    }
     if (request.command == CommandLine::Command::Flash && !checkFlashFile())
         return;
     if (request.command == CommandLine::Command::Log) {

@@ -100,6 +100,12 @@ private:
     void showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs = 0);
     void endProgress(bool completed = false);
 
+    // The servers and the bundle the checker reads; the bundle command
+    // (sessionbundle.cpp).
+    void applySources();
+    void makeBundle();
+    void checkSite();
+
     // The log and the history command (sessionlog.cpp).
     // log: the file the log goes to, created here (a fresh name in the
     // current folder when none was given). False once the run has failed.

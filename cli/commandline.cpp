@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "updaterversion.h"
+#include "updateservers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ QString translated(const char *text)
     return QCoreApplication::translate("CommandLine", text);
 }
 
-enum Option { Yes, Json, Quiet, Sha256, Wait, Repeat, Help, Version };
+enum Option { Yes, Json, Quiet, Sha256, Wait, Repeat, Server, From, Help, Version };
 
 struct OptionInfo {
     Option option;
@@ -41,6 +42,12 @@ const OptionInfo options[] = {
     {Repeat, "repeat", "", "N", "--repeat N",
      QT_TRANSLATE_NOOP("CommandLine", "update, with --wait: N units one after another, each\n"
                                       "plugged in after the last has finished (0: until stopped)")},
+    {Server, "server", "", "URL", "--server URL",
+     QT_TRANSLATE_NOOP("CommandLine", "check, update, bundle: ask this update server first\n"
+                                      "(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf\n"
+                                      "and the one built in)")},
+    {From, "from", "", "DIR", "--from DIR",
+     QT_TRANSLATE_NOOP("CommandLine", "check, update: read the offline bundle DIR, no network")},
     {Help, "help", "h", "", "-h, --help", QT_TRANSLATE_NOOP("CommandLine", "the help of the program or of a command")},
     {Version, "version", "", "", "--version", QT_TRANSLATE_NOOP("CommandLine", "the updater's version")},
 };
@@ -82,19 +89,20 @@ const CommandInfo commands[] = {
                        "Lists every unit found: its type, the path of each half and its firmware version,\n"
                        "and, for a unit that could not be opened, why."),
      0, 0, 1u << Wait},
-    {Command::Check, "check", "check [--wait[=SECONDS]]",
+    {Command::Check, "check", "check [--wait[=SECONDS]] [--server URL]... [--from DIR]",
      QT_TRANSLATE_NOOP("CommandLine", "the unit's firmware against the update server's latest"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Shows the unit's firmware version, the update server's latest for its model,\n"
                        "whether that is newer, and its change log; also a newer updater build, if any.\n"
                        "Changes nothing."),
-     0, 0, 1u << Wait},
-    {Command::Update, "update", "update [-y] [--wait[=SECONDS] [--repeat N]]",
+     0, 0, 1u << Wait | 1u << Server | 1u << From},
+    {Command::Update, "update", "update [-y] [--wait[=SECONDS] [--repeat N]] [--server URL]... [--from DIR]",
      QT_TRANSLATE_NOOP("CommandLine", "the whole online update: check, question, download, transfer, install"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Checks the update server, asks whether to update the unit to the latest version,\n"
-                       "downloads the image, sends it to the unit and follows the unit while it installs."),
-     0, 0, 1u << Yes | 1u << Wait | 1u << Repeat},
+                       "downloads the image, sends it to the unit and follows the unit while it installs.\n"
+                       "With --from DIR: the same from an offline bundle (see bundle), with no network."),
+     0, 0, 1u << Yes | 1u << Wait | 1u << Repeat | 1u << Server | 1u << From},
     {Command::Flash, "flash", "flash FILE [-y] [--sha256 HEX] [--wait[=SECONDS]]",
      QT_TRANSLATE_NOOP("CommandLine", "send a local firmware image to the unit (no network)"),
      QT_TRANSLATE_NOOP("CommandLine", "Asks whether to flash the unit with FILE, then sends FILE to the unit\n"
@@ -109,7 +117,36 @@ const CommandInfo commands[] = {
                        "Lists the updates done on this computer, newest first: the unit, the versions,\n"
                        "how each ended and what the unit reported at the next update or check."),
      0, 0, 0u},
+    {Command::Bundle, "bundle", "bundle DIR [MODEL]... [--server URL]...",
+     QT_TRANSLATE_NOOP("CommandLine", "copy what an offline update needs into a folder"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Copies the update server's index, its signature, and the change log and image of\n"
+                       "each MODEL (the index's key, such as ZR8 or KOWA44; none: every model the\n"
+                       "index offers) into DIR, each checked as the update checks it. 'update --from DIR'\n"
+                       "then updates with no network, with the same checks."),
+     1, 64, 1u << Server},
+    {Command::SiteCheck, "site-check", "site-check [URL|DIR]",
+     QT_TRANSLATE_NOOP("CommandLine", "check an update site before it ships"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Reads the site at URL (an update server's base address), in DIR (a folder laid\n"
+                       "out as the site, or an offline bundle) or, with neither, the update server\n"
+                       "built in, by the updater's own parser, signature check and rules. Prints, for\n"
+                       "each unit type, what a unit at each version would be offered (the version,\n"
+                       "its change log and image fetched, the image's size and SHA-256 checked), and\n"
+                       "every line of the index the update would refuse or ignore. Exit code 0 only\n"
+                       "when the site is sound."),
+     0, 1, 0u},
 };
+
+// The argument words a command's help shows after its name.
+const char *argumentsOf(const CommandInfo &c)
+{
+    if (c.command == Command::Bundle)
+        return " DIR [MODEL]...";
+    if (c.command == Command::SiteCheck)
+        return " [URL|DIR]";
+    return c.minFiles ? " FILE" : c.maxFiles ? " [FILE]" : "";
+}
 
 const CommandInfo *find(Command command)
 {
@@ -261,7 +298,8 @@ QString checkOptions(const QCommandLineParser &own, const CommandInfo *info, con
     std::array<int, std::size(options)> seen{};
     for (const QString &name : own.optionNames()) {
         const Option option = findOption(name)->option;
-        if (++seen[option] == 2)
+        // --server names one server each time it is given.
+        if (++seen[option] == 2 && option != Server)
             return CommandLine::tr("%1 is given more than once").arg(dashed(option));
     }
     if (!info)
@@ -282,6 +320,20 @@ QString checkOptions(const QCommandLineParser &own, const CommandInfo *info, con
         if (r.waitSeconds <= 0)
             return CommandLine::tr("--wait=SECONDS needs a whole number of seconds above 0, not '%1'")
                 .arg(s.waitValues.first());
+    }
+    if (isSet(Server)) {
+        for (const QString &address : own.values(QLatin1String(optionInfo(Server).name))) {
+            if (!UpdateServers::isServerAddress(address))
+                return CommandLine::tr("--server needs an http or https address with a host, not '%1'").arg(address);
+            r.servers << address;
+        }
+    }
+    if (isSet(From)) {
+        r.from = own.value(QLatin1String(optionInfo(From).name));
+        if (r.from.isEmpty())
+            return CommandLine::tr("--from needs a folder");
+        if (isSet(Server))
+            return CommandLine::tr("--from reads no server: --server has no use with it");
     }
     if (isSet(Repeat)) {
         const QString count = own.value(QLatin1String(optionInfo(Repeat).name));
@@ -311,13 +363,16 @@ QString checkProgramOptions(const QCommandLineParser &all, const Scan &s)
 QString takeFile(const QStringList &files, const CommandInfo *info, CommandLine::Request &r)
 {
     if (files.size() < info->minFiles)
-        return CommandLine::tr("%1 needs FILE").arg(QLatin1String(info->name));
+        return info->command == Command::Bundle ? CommandLine::tr("%1 needs DIR").arg(QLatin1String(info->name))
+                                                : CommandLine::tr("%1 needs FILE").arg(QLatin1String(info->name));
     if (files.size() > info->maxFiles)
         return CommandLine::tr("unexpected argument '%1'").arg(files.at(info->maxFiles));
     if (!files.isEmpty() && files.first().isEmpty())
         return CommandLine::tr("FILE must not be empty");
     if (!files.isEmpty())
         r.file = files.first();
+    if (info->command == Command::Bundle)
+        r.models = files.mid(1);
     return QString();
 }
 } // namespace
@@ -394,13 +449,16 @@ QString CommandLine::helpText(Command command)
                        + CommandLine::tr("The Quilmo updater from a terminal: finds a connected Quilmo DJ controller\n"
                                     "over USB HID, checks the update server and writes firmware into the unit.")
                        + QStringLiteral("\n\n") + CommandLine::tr("Commands:") + QLatin1Char('\n');
+        // One column for every command's synopsis, the widest one's.
+        int width = 14;
+        for (const CommandInfo &c : commands)
+            width = qMax(width, int(qstrlen(c.name) + qstrlen(argumentsOf(c))));
         for (const CommandInfo &c : commands) {
-            const QString synopsis = QLatin1String(c.name)
-                                     + QLatin1String(c.minFiles ? " FILE" : c.maxFiles ? " [FILE]" : "");
-            text += QStringLiteral("  %1  %2\n").arg(synopsis, -14).arg(translated(c.summary));
+            const QString synopsis = QLatin1String(c.name) + QLatin1String(argumentsOf(c));
+            text += QStringLiteral("  %1  %2\n").arg(synopsis, -width).arg(translated(c.summary));
         }
         text += QStringLiteral("  %1  %2\n")
-                    .arg(QStringLiteral("help [COMMAND]"), -14)
+                    .arg(QStringLiteral("help [COMMAND]"), -width)
                     .arg(CommandLine::tr("the help of the program or of a command"));
         text += QLatin1Char('\n') + CommandLine::tr("Options:") + QLatin1Char('\n');
         for (const OptionInfo &option : options)

@@ -25,11 +25,13 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Command { None, List, Check, Update, Flash, Log, History };
+    enum class Command { None, List, Check, Update, Flash, Log, History, Bundle, SiteCheck };
 
     struct Request {
         Command command = Command::None;
-        QString file; // flash: the image; log: the output file, empty for the default name
+        QString file; // flash: the image; log: the output file, empty for the default name; bundle: the folder;
+                      // site-check: the site's address or folder, empty for the server built in
+        QStringList models; // bundle: the models' index keys; empty: every model the index offers
         bool help = false;
         bool version = false;
         bool yes = false;
@@ -39,6 +41,8 @@ public:
         bool wait = false;
         int waitSeconds = 0; // with wait: 0 is no limit
         int repeat = 1;      // update: units one after another; 0 until stopped
+        QStringList servers; // --server, in order: asked before the configured ones
+        QString from;        // check, update: the offline bundle read in place of the servers
     };
 
     struct Result {

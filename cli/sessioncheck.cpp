@@ -37,6 +37,25 @@ void CliSession::connectChecker()
     connect(checker, &UpdateChecker::downloadReceived, this, &CliSession::onDownloadReceived);
     // Every request reports its progress; only the image's is shown.
     connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { imageDownloading = true; });
+    connect(checker, &UpdateChecker::imageAlreadyStored, this, [this](const QString &version) {
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "The image of %1 is already here; no download needed.")
+                                 .arg(UpdateDecision::versionText(version.toInt(nullptr, 10))));
+    });
+    // A cut or a busy server: the progress line says what comes next.
+    connect(checker, &UpdateChecker::downloadRetrying, this, [this](int retry, int retries, int seconds) {
+        endProgress();
+        run->output().progress(
+            QCoreApplication::translate("quilmo-cli", "The download failed; trying again in %1 s (%2 of %3)...")
+                .arg(seconds)
+                .arg(retry)
+                .arg(retries)
+            + QLatin1Char('\n'));
+    });
+    connect(checker, &UpdateChecker::downloadResumed, this, [this](int percent) {
+        endProgress();
+        run->output().progress(
+            QCoreApplication::translate("quilmo-cli", "The download goes on from %1 %.").arg(percent) + QLatin1Char('\n'));
+    });
     connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { imageFile = name; });
     connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
             [this](bool ready) {

@@ -135,6 +135,11 @@ row "the same, curl's file then synced to disk (goal <= 1.2)" "${ours:-?}" "curl
     "$(awk -v a="$(ms "$ours")" -v b="$(ms "$synced")" 'BEGIN {printf "%.2f", a / (b ? b : 1)}')"
 row "MD5 and SHA-256 of $big_image bytes in memory" "libcrypto EVP ${evp:-?}" "QCryptographicHash ${qt:-?}" \
     "$(awk -v a="$(ms "$evp")" -v b="$(ms "$qt")" 'BEGIN {printf "%.2f", a / (b ? b : 1)}')"
+# Named by its digest: whole, and cut at 50 % and resumed from the bytes
+# stored (the pause before the second try shortened to 1 ms), same rounds.
+whole=$(figure "digest named, whole"); resumed=$(figure "digest named, cut at 50 %")
+row "the same named by its digest, cut at 50 % and resumed (median, min-max of 5)" "${resumed:-?}" "uncut ${whole:-?}" \
+    "$(awk -v a="$(ms "$resumed")" -v b="$(ms "$whole")" 'BEGIN {printf "%.2f", a / (b ? b : 1)}')"
 
 # --- start-up to the window mapped, against the same form alone ---
 # form-window shows the updater's form (the same widgets, texts, states and

@@ -9,6 +9,10 @@
 //
 // It also times the MD5 and SHA-256 of the same image in memory, by the
 // store's hasher (libcrypto's EVP) and by QCryptographicHash.
+//
+// Then the same image named by its digest, downloaded whole and cut at 50 %
+// and resumed, side by side (the pause before the second try shortened to
+// 1 ms: what is measured is the work, not the wait).
 
 #include "emulatedhid.h"
 #include "imagehasher.h"
@@ -49,11 +53,22 @@ void printFigure(const char *label, const std::vector<double> &values, const cha
     std::printf("%-52s %.1f ms (%.1f-%.1f)%s\n", label, median(values), *low, *high, tail);
 }
 
-// Milliseconds from the request to the image stored as updater.sb.
-double checkerDownload(const QString &address, const TestAppDir &dir)
+// Milliseconds from the request to the image stored as updater.sb; with a
+// digest, the image is checked against it (and may be resumed). resumedFrom
+// gets the byte a resumed download went on from, or stays -1.
+double checkerDownload(const QString &address, const TestAppDir &dir, const QByteArray &sha256 = QByteArray(),
+                       qint64 *resumedFrom = nullptr)
 {
+    // An image with the digest already stored would be used as it is.
+    QFile::remove(dir.file("updater.sb"));
+    QFile::remove(dir.file("updater.sb.bkp"));
     UpdateChecker checker;
     UpdateCheckerProbe(checker).firmwareUrl() = address;
+    UpdateCheckerProbe(checker).firmwareDigest().sha256 = sha256;
+    QObject::connect(&checker, &UpdateChecker::downloadResumed, [&](int percent) {
+        if (resumedFrom)
+            *resumedFrom = qint64(percent) * imageSize / 100;
+    });
     QEventLoop loop;
     bool stored = false;
     QObject::connect(&checker, &UpdateChecker::newUpdateFileDownloaded, [&] {
@@ -168,6 +183,25 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString address = server->address(QStringLiteral("/fw/image.sb"));
+    const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    const QString cutAddress = server->address(QStringLiteral("/fw/cut.sb"));
+    // The cut answer, then the rest asked for; again for every round.
+    const auto serveCut = [&] {
+        QMetaObject::invokeMethod(
+            server,
+            [&] {
+                TestHttpServer::Answer cut = TestHttpServer::droppedAfter(image, imageSize / 2);
+                cut.headers.append(TestHttpServer::Header("ETag", "\"bench\""));
+                // Whatever byte the rest is asked from: the rest from there.
+                TestHttpServer::Answer rest = TestHttpServer::ok(image);
+                rest.honourRange = true;
+                rest.headers.append(TestHttpServer::Header("ETag", "\"bench\""));
+                QList<TestHttpServer::Answer> turns{cut};
+                turns.append(rest);
+                server->serveInTurn("/fw/cut.sb", turns);
+            },
+            Qt::BlockingQueuedConnection);
+    };
 
     std::vector<double> ours, theirs, theirsSynced, evp, qt;
     for (int round = 0; round < rounds; ++round) {
@@ -179,6 +213,17 @@ int main(int argc, char *argv[])
         qt.push_back(hashWithQt(image));
     }
 
+    // Whole and cut at 50 %, each with the digest named, one after the other.
+    UpdateChecker::setRetryPauseUnitForTesting(1);
+    std::vector<double> whole, resumed, resumedAt;
+    for (int round = 0; round < rounds; ++round) {
+        whole.push_back(checkerDownload(address, dir, sha256));
+        serveCut();
+        qint64 from = -1;
+        resumed.push_back(checkerDownload(cutAddress, dir, sha256, &from));
+        resumedAt.push_back(double(from));
+    }
+
     const double ratio = median(ours) / median(theirsSynced);
     std::printf("image: %d bytes, %d rounds, median (min-max)\n", imageSize, rounds);
     printFigure("checker (request to updater.sb stored and synced):", ours);
@@ -187,6 +232,10 @@ int main(int argc, char *argv[])
     printFigure("MD5 and SHA-256 in memory, libcrypto EVP:", evp);
     printFigure("MD5 and SHA-256 in memory, QCryptographicHash:", qt);
     std::printf("ratio to curl with sync: %.2f (limit 1.20)\n", ratio);
+    printFigure("digest named, whole:", whole);
+    const QByteArray resumedTail = QByteArray(", resumed from byte ") + QByteArray::number(qint64(median(resumedAt)))
+                                   + " (median)";
+    printFigure("digest named, cut at 50 %, resumed:", resumed, resumedTail.constData());
 
     QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();

@@ -68,12 +68,6 @@ Updaters, falls vorhanden. Ändert nichts.</translation>
         <translation>das ganze Online-Update: Prüfung, Frage, Download, Übertragung, Installation</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Prüft den Update-Server, fragt, ob der Controller auf die neueste Version aktualisiert
-werden soll, lädt das Abbild herunter, sendet es an den Controller und verfolgt die Installation.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>ein lokales Firmware-Abbild an den Controller senden (ohne Netzwerk)</translation>
     </message>
@@ -206,6 +200,76 @@ over USB HID, checks the update server and writes firmware into the unit.</sourc
     <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: diesen Update-Server zuerst fragen
+(wiederholbar; vor QUILMO_UPDATE_SERVERS, updater.conf
+und dem eingebauten)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: das Offline-Paket DIR lesen, kein Netzwerk</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Prüft den Update-Server, fragt, ob der Controller auf die neueste Version aktualisiert
+werden soll, lädt das Abbild herunter, sendet es an den Controller und verfolgt die Installation.
+Mit --from DIR: dasselbe aus einem Offline-Paket (siehe bundle), ohne Netzwerk.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>was ein Offline-Update braucht, in einen Ordner kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Kopiert den Index des Update-Servers, seine Signatur sowie Änderungsprotokoll und Abbild
+jedes MODEL (der Schlüssel des Index, etwa ZR8 oder KOWA44; keins: jedes Modell, das der
+Index anbietet) nach DIR, jedes so geprüft wie bei der Aktualisierung. „update --from DIR“
+aktualisiert dann ohne Netzwerk, mit denselben Prüfungen.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>eine Update-Site vor der Veröffentlichung prüfen</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Liest die Site unter URL (Basisadresse eines Update-Servers), in DIR (ein Ordner im
+Aufbau der Site oder ein Offline-Paket) oder, ohne beides, den eingebauten Update-Server
+mit dem Parser, der Signaturprüfung und den Regeln des Updaters. Zeigt für jeden
+Gerätetyp, was einem Gerät jeder Version angeboten würde (die Version, Änderungsprotokoll
+und Abbild abgerufen, Größe und SHA-256 des Abbilds geprüft), und jede Zeile des Index,
+die die Aktualisierung ablehnen oder ignorieren würde. Exit-Code 0 nur,
+wenn die Site in Ordnung ist.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server braucht eine http- oder https-Adresse mit Host, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from liest keinen Server: --server hat damit keinen Sinn</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 braucht DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>Die Aufzeichnung des Updaters über den neuesten angenommenen Index ist beschädigt. Wenn Sie diese Datei entfernen, wird der aktuelle Index des Update-Servers angenommen:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Übertragung: Download fehlgeschlagen, neuer Versuch in %1 s (%2 von %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Der Index %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Der Index umfasst mehr als %1 Bytes: die Aktualisierung lehnt ihn ab.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Dieser Build prüft keine Signatur: jede Kopie des Index wird angenommen.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Die Signatur des Index kann nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Der Index wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Der Index ist in der Zukunft signiert (%1): einmal angenommen, würde er jeden früher signierten Index ablehnen lassen.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Die Signatur gilt: signiert am %1 mit einem Schlüssel dieses Builds.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>die Aktualisierung lehnt diese Adresse ab</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>Zeile %1 wird ignoriert: sie enthält kein „=“</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>Zeile %1 wird ignoriert: der Updater liest keinen Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>Zeile %1 wird ignoriert: %2 steht erneut in Zeile %3, die gilt</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>Zeile %1 wird abgelehnt: %2 ist keine Version, die ein Gerät haben kann (eine ganze Zahl von 0 bis 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>Zeile %1 wird abgelehnt: %2 sind nicht 64 Hexadezimalzeichen, daher ist dem ganzen Index nicht zu trauen</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (linke Hälfte)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (rechte Hälfte)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Gerätetyp %1: nichts wird angeboten</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Gerätetyp %1: nichts wird angeboten: der signierte Index nennt kein %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Gerätetyp %1: ein Gerät mit 0.0 bis %2 bekommt %3 angeboten; ab %3 nichts</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Gerätetyp %1: %2 wird keinem Gerät angeboten</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  Änderungsprotokoll %1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  Änderungsprotokoll %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  Image %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  Image %1: %2 Bytes, mehr als die %3, die ein Gerät annimmt</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  Image %1: %2 Bytes, kein Sha256 angegeben</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  Image %1: %2 Bytes, sein Sha256 stimmt</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  Image %1: %2 Bytes, sein Sha256 stimmt nicht mit dem Index überein</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Die Site ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Die Site ist nicht in Ordnung: %1 Fehler.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Die in %1 gespeicherte Indexzeit ist beschädigt: jeder Index wird abgelehnt, bis sie entfernt ist.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
         <translation>Installation</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Das Image von %1 ist schon hier; kein Download nötig.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Der Download ist fehlgeschlagen; neuer Versuch in %1 s (%2 von %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Der Download wird bei %1 % fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Das Paket wurde nicht erstellt: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>belegt: von einem anderen Updater verwendet</translation>
     </message>
@@ -832,6 +1043,10 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 ist zu groß für ein Firmware-Abbild: %2 Bytes, höchstens %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Das Paket liegt in %1; „quilmo-cli update --from %1“ liest es.</translation>
     </message>
 </context>
 </TS>

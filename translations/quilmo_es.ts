@@ -68,12 +68,6 @@ No cambia nada.</translation>
         <translation>la actualización en línea completa: comprobación, pregunta, descarga, transferencia, instalación</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Comprueba el servidor de actualizaciones, pregunta si actualizar el controlador a la versión más reciente,
-descarga la imagen, la envía al controlador y sigue al controlador mientras la instala.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>enviar una imagen de firmware local al controlador (sin red)</translation>
     </message>
@@ -206,6 +200,76 @@ por USB HID, comprueba el servidor de actualizaciones y escribe el firmware en e
     <message>
         <source>Options:</source>
         <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: preguntar primero a este servidor
+(repetible; antes de QUILMO_UPDATE_SERVERS, updater.conf
+y el incorporado)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: leer el paquete sin conexión DIR, sin red</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Comprueba el servidor de actualizaciones, pregunta si actualizar el controlador a la versión más reciente,
+descarga la imagen, la envía al controlador y sigue al controlador mientras la instala.
+Con --from DIR: lo mismo desde un paquete sin conexión (véase bundle), sin red.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>copiar en una carpeta lo que necesita una actualización sin conexión</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Copia en DIR el índice del servidor de actualizaciones, su firma, y el registro de cambios y la imagen
+de cada MODEL (la clave del índice, como ZR8 o KOWA44; ninguno: cada modelo que ofrece
+el índice), cada uno comprobado como lo comprueba la actualización. «update --from DIR»
+actualiza luego sin red, con las mismas comprobaciones.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>comprobar un sitio de actualizaciones antes de publicarlo</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Lee el sitio en URL (la dirección base de un servidor de actualizaciones), en DIR (una carpeta
+con la estructura del sitio, o un paquete sin conexión) o, sin ninguno, el servidor
+incorporado, con el analizador, la comprobación de firma y las reglas del actualizador. Muestra,
+para cada tipo de equipo, lo que se ofrecería a un equipo en cada versión (la versión,
+su registro de cambios e imagen obtenidos, el tamaño y el SHA-256 de la imagen comprobados), y
+cada línea del índice que la actualización rechazaría o ignoraría. Código de salida 0 solo
+cuando el sitio está en orden.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server necesita una dirección http o https con un host, no «%1»</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from no lee ningún servidor: --server no sirve con él</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 necesita DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>El registro del actualizador del índice más reciente que aceptó está dañado. Si elimina este archivo, se aceptará el índice actual del servidor de actualizaciones:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Transferencia: la descarga falló, se reintenta en %1 s (%2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Sitio: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>No se puede obtener el índice %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>El índice ocupa más de %1 bytes: la actualización lo rechaza.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Esta compilación no comprueba firmas: se acepta cualquier copia del índice.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>No se puede obtener la firma del índice: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>El índice se rechaza: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>El índice está firmado en el futuro (%1): una vez aceptado, haría rechazar todo índice firmado antes.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>La firma es válida: firmada el %1 con una clave de esta compilación.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>la actualización rechaza esta dirección</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>la línea %1 se ignora: no contiene «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>la línea %1 se ignora: el actualizador no lee ninguna clave %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>la línea %1 se ignora: %2 aparece de nuevo en la línea %3, que prevalece</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>la línea %1 se rechaza: %2 no es una versión que pueda tener un equipo (un número entero de 0 a 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>la línea %1 se rechaza: %2 no son 64 caracteres hexadecimales, así que no se confía en todo el índice</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (mitad izquierda)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (mitad derecha)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Tipo de equipo %1: no se ofrece nada</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Tipo de equipo %1: no se ofrece nada: el índice firmado no indica %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Tipo de equipo %1: a un equipo con 0.0 a %2 se le ofrece %3; con %3 o posterior, nada</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Tipo de equipo %1: %2 no se ofrece a ningún equipo</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  registro de cambios %1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  no se puede obtener el registro de cambios %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  no se puede obtener la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  imagen %1: %2 bytes, más de los %3 que admite un equipo</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  imagen %1: %2 bytes, sin Sha256 indicado</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  imagen %1: %2 bytes, su Sha256 coincide</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  imagen %1: %2 bytes, su Sha256 no coincide con el índice</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>El sitio está en orden.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>El sitio no está en orden: %1 fallos.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>La hora del índice guardada en %1 está dañada: se rechaza todo índice hasta que se elimine.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
         <translation>Instalación</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>La imagen de %1 ya está aquí; no hace falta descargarla.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>La descarga falló; se reintenta en %1 s (%2 de %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>La descarga continúa desde el %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>El paquete no se creó: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>ocupada: en uso por otro actualizador</translation>
     </message>
@@ -832,6 +1043,10 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 es demasiado grande para una imagen de firmware: %2 bytes, como máximo %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>El paquete está en %1; «quilmo-cli update --from %1» lo lee.</translation>
     </message>
 </context>
 </TS>

@@ -68,12 +68,6 @@ du programme de mise à jour, s&apos;il y en a une. Ne change rien.</translation
         <translation>toute la mise à jour en ligne : vérification, question, téléchargement, transfert, installation</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Vérifie le serveur de mise à jour, demande s&apos;il faut mettre le contrôleur à jour vers la dernière version,
-télécharge l&apos;image, l&apos;envoie au contrôleur et suit le contrôleur pendant l&apos;installation.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>envoyer une image de micrologiciel locale au contrôleur (sans réseau)</translation>
     </message>
@@ -206,6 +200,76 @@ par USB HID, vérifie le serveur de mise à jour et écrit le micrologiciel dans
     <message>
         <source>Options:</source>
         <translation>Options :</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle : interroger d’abord ce serveur
+(répétable ; avant QUILMO_UPDATE_SERVERS, updater.conf
+et celui intégré)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update : lire le paquet hors ligne DIR, sans réseau</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Vérifie le serveur de mise à jour, demande s&apos;il faut mettre le contrôleur à jour vers la dernière version,
+télécharge l&apos;image, l&apos;envoie au contrôleur et suit le contrôleur pendant l&apos;installation.
+Avec --from DIR : la même chose depuis un paquet hors ligne (voir bundle), sans réseau.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>copier dans un dossier ce dont une mise à jour hors ligne a besoin</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Copie dans DIR l’index du serveur de mise à jour, sa signature, ainsi que le journal et l’image
+de chaque MODEL (la clé de l’index, comme ZR8 ou KOWA44 ; aucun : chaque modèle que propose
+l’index), chacun vérifié comme la mise à jour le vérifie. « update --from DIR »
+met ensuite à jour sans réseau, avec les mêmes vérifications.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>vérifier un site de mise à jour avant sa publication</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Lit le site à l’URL (adresse de base d’un serveur de mise à jour), dans DIR (un dossier
+organisé comme le site, ou un paquet hors ligne) ou, sans l’un ni l’autre, le serveur
+intégré, avec l’analyseur, la vérification de signature et les règles du programme. Affiche,
+pour chaque type d’appareil, ce qui serait proposé à un appareil de chaque version (la version,
+son journal et son image récupérés, la taille et le SHA-256 de l’image vérifiés), et
+chaque ligne de l’index que la mise à jour refuserait ou ignorerait. Code de sortie 0 seulement
+si le site est sain.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server a besoin d’une adresse http ou https avec un hôte, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from a besoin d’un dossier</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from ne lit aucun serveur : --server n’a pas d’usage avec lui</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 a besoin de DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>L’enregistrement du dernier index accepté par le programme de mise à jour est endommagé. Supprimer ce fichier fait accepter l’index actuel du serveur de mises à jour :</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Transfert : le téléchargement a échoué, nouvel essai dans %1 s (%2 sur %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Site : %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>L’index %1 ne peut pas être récupéré : %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>L’index dépasse %1 octets : la mise à jour le refuse.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Cette version ne vérifie aucune signature : toute copie de l’index est acceptée.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>La signature de l’index ne peut pas être récupérée : %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>L’index est refusé : %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>L’index est signé dans le futur (%1) : une fois accepté, il ferait refuser tout index signé avant cette date.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>La signature est valide : signée le %1 par une clé de cette version.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>la mise à jour refuse cette adresse</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>la ligne %1 est ignorée : elle ne contient pas de « = »</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>la ligne %1 est ignorée : le programme de mise à jour ne lit aucune clé %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>la ligne %1 est ignorée : %2 est redonné à la ligne %3, qui l’emporte</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>la ligne %1 est refusée : %2 n’est pas une version qu’un appareil peut avoir (un nombre entier de 0 à 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>la ligne %1 est refusée : %2 n’est pas fait de 64 caractères hexadécimaux, donc tout l’index est rejeté</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (moitié gauche)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (moitié droite)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Type d’appareil %1 : rien n’est proposé</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Type d’appareil %1 : rien n’est proposé : l’index signé ne donne pas de %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Type d’appareil %1 : un appareil en 0.0 à %2 se voit proposer %3 ; en %3 ou plus récent, rien</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Type d’appareil %1 : %2 n’est proposé à aucun appareil</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  journal des modifications %1 : %2 octets</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  le journal des modifications %1 ne peut pas être récupéré : %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  l’image %1 ne peut pas être récupérée : %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  image %1 : %2 octets, plus que les %3 qu’un appareil accepte</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  image %1 : %2 octets, aucun Sha256 donné</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  image %1 : %2 octets, son Sha256 correspond</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  image %1 : %2 octets, son Sha256 ne correspond pas à l’index</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Le site est sain.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Le site n’est pas sain : %1 défauts.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>L’heure d’index conservée dans %1 est endommagée : tout index est refusé tant qu’elle n’est pas supprimée.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
         <translation>Installation</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>L’image de %1 est déjà là ; aucun téléchargement n’est nécessaire.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Le téléchargement a échoué ; nouvel essai dans %1 s (%2 sur %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Le téléchargement reprend à %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Le paquet n’a pas été créé : %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>occupé : utilisé par un autre programme de mise à jour</translation>
     </message>
@@ -832,6 +1043,10 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 est trop volumineux pour une image de micrologiciel : %2 octets, au plus %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Le paquet est dans %1 ; « quilmo-cli update --from %1 » le lit.</translation>
     </message>
 </context>
 </TS>

@@ -68,12 +68,6 @@ Non cambia nulla.</translation>
         <translation>l&apos;intero aggiornamento online: controllo, domanda, download, trasferimento, installazione</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Controlla il server di aggiornamento, chiede se aggiornare il controller all&apos;ultima versione,
-scarica l&apos;immagine, la invia al controller e segue il controller mentre la installa.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>inviare un&apos;immagine firmware locale al controller (senza rete)</translation>
     </message>
@@ -206,6 +200,76 @@ via USB HID, controlla il server di aggiornamento e scrive il firmware nel contr
     <message>
         <source>Options:</source>
         <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: interrogare prima questo server
+(ripetibile; prima di QUILMO_UPDATE_SERVERS, updater.conf
+e di quello integrato)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: leggere il pacchetto offline DIR, senza rete</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Controlla il server di aggiornamento, chiede se aggiornare il controller all&apos;ultima versione,
+scarica l&apos;immagine, la invia al controller e segue il controller mentre la installa.
+Con --from DIR: lo stesso da un pacchetto offline (vedi bundle), senza rete.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>copiare in una cartella ciò che serve a un aggiornamento offline</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Copia in DIR l’indice del server di aggiornamento, la sua firma, e il registro delle modifiche e l’immagine
+di ogni MODEL (la chiave dell’indice, come ZR8 o KOWA44; nessuno: ogni modello offerto
+dall’indice), ciascuno verificato come lo verifica l’aggiornamento. «update --from DIR»
+poi aggiorna senza rete, con le stesse verifiche.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>verificare un sito di aggiornamento prima di pubblicarlo</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Legge il sito all’URL (l’indirizzo base di un server di aggiornamento), in DIR (una cartella
+organizzata come il sito, o un pacchetto offline) o, senza nessuno dei due, il server
+integrato, con il parser, la verifica della firma e le regole del programma. Mostra,
+per ogni tipo di unità, cosa verrebbe offerto a un’unità di ogni versione (la versione,
+registro delle modifiche e immagine scaricati, dimensione e SHA-256 dell’immagine verificati), e
+ogni riga dell’indice che l’aggiornamento rifiuterebbe o ignorerebbe. Codice di uscita 0 solo
+se il sito è a posto.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server richiede un indirizzo http o https con un host, non «%1»</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from richiede una cartella</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from non legge alcun server: --server non serve con esso</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 richiede DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>La registrazione dell’ultimo indice accettato dal programma di aggiornamento è danneggiata. Rimuovendo questo file si accetta l’indice attuale del server degli aggiornamenti:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Trasferimento: download non riuscito, nuovo tentativo tra %1 s (%2 di %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>mancano %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Sito: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Impossibile scaricare l’indice %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>L’indice supera i %1 byte: l’aggiornamento lo rifiuta.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Questa build non verifica firme: qualsiasi copia dell’indice viene accettata.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Impossibile scaricare la firma dell’indice: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>L’indice è rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>L’indice è firmato nel futuro (%1): una volta accettato, farebbe rifiutare ogni indice firmato prima.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>La firma è valida: firmata il %1 con una chiave di questa build.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>l’aggiornamento rifiuta questo indirizzo</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>la riga %1 è ignorata: non contiene «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>la riga %1 è ignorata: il programma di aggiornamento non legge alcuna chiave %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>la riga %1 è ignorata: %2 è ripetuto alla riga %3, che prevale</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>la riga %1 è rifiutata: %2 non è una versione che un’unità può avere (un numero intero da 0 a 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>la riga %1 è rifiutata: %2 non è di 64 caratteri esadecimali, quindi l’intero indice non è attendibile</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (metà sinistra)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (metà destra)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Tipo di unità %1: non viene offerto nulla</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Tipo di unità %1: non viene offerto nulla: l’indice firmato non indica %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Tipo di unità %1: a un’unità da 0.0 a %2 viene offerto %3; da %3 in poi, nulla</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Tipo di unità %1: %2 non viene offerto a nessuna unità</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  registro delle modifiche %1: %2 byte</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  impossibile scaricare il registro delle modifiche %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  impossibile scaricare l’immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  immagine %1: %2 byte, più dei %3 che un’unità accetta</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  immagine %1: %2 byte, nessun Sha256 indicato</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  immagine %1: %2 byte, il suo Sha256 corrisponde</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  immagine %1: %2 byte, il suo Sha256 non corrisponde all’indice</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Il sito è a posto.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Il sito non è a posto: %1 difetti.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>L’ora dell’indice conservata in %1 è danneggiata: ogni indice viene rifiutato finché non viene rimossa.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
         <translation>Installazione</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>L’immagine di %1 è già qui; nessun download necessario.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Il download non è riuscito; nuovo tentativo tra %1 s (%2 di %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Il download riprende dal %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Il pacchetto non è stato creato: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>occupata: in uso da un altro programma di aggiornamento</translation>
     </message>
@@ -832,6 +1043,10 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 è troppo grande per un’immagine del firmware: %2 byte, al massimo %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Il pacchetto è in %1; «quilmo-cli update --from %1» lo legge.</translation>
     </message>
 </context>
 </TS>

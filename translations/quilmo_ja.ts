@@ -68,12 +68,6 @@ Changes nothing.</source>
         <translation>オンライン更新のすべて: 確認、質問、ダウンロード、転送、インストール</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>更新サーバーを確認し、コントローラーを最新版に更新するか尋ね、
-イメージをダウンロードしてコントローラーに送り、インストールを見届けます。</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>ローカルのファームウェアイメージをコントローラーに送る (ネットワークなし)</translation>
     </message>
@@ -206,6 +200,76 @@ USB HID で見つけ、更新サーバーを確認し、ファームウェアを
     <message>
         <source>Options:</source>
         <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: この更新サーバーに最初に問い合わせる
+(繰り返し指定可。QUILMO_UPDATE_SERVERS、updater.conf、
+組み込みのサーバーより先)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: オフラインバンドル DIR を読む (ネットワークなし)</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>更新サーバーを確認し、コントローラーを最新版に更新するか尋ね、
+イメージをダウンロードしてコントローラーに送り、インストールを見届けます。
+--from DIR を付けると、オフラインバンドル (bundle を参照) から同じことをネットワークなしで行います。</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>オフライン更新に必要なものをフォルダーにコピーする</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>更新サーバーのインデックスとその署名、各 MODEL (ZR8 や KOWA44 などのインデックスのキー。
+指定なしならインデックスが提供するすべてのモデル) の変更履歴とイメージを DIR にコピーします。
+それぞれ更新時と同じく確認されます。その後「update --from DIR」で
+ネットワークなしに同じ確認を行って更新できます。</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>公開前に更新サイトを確認する</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>URL (更新サーバーのベースアドレス)、DIR (サイトと同じ構成のフォルダー
+またはオフラインバンドル)、どちらもなければ組み込みの更新サーバーのサイトを、
+アップデーター自身のパーサー、署名確認、規則で読み込みます。コントローラーの
+種類ごとに、各バージョンのコントローラーに何が提供されるか (バージョン、
+取得した変更履歴とイメージ、イメージのサイズと SHA-256 の確認結果) と、
+更新で拒否または無視されるインデックスの各行を表示します。終了コード 0 は
+サイトに問題がない場合だけです。</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server にはホストを含む http または https のアドレスが必要です (「%1」ではありません)</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from にはフォルダーが必要です</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from はサーバーを読みません。--server は一緒に使えません</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 には DIR が必要です</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Close the other updater and try again.</source>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>アップデーターが最後に受け入れたインデックスの記録が壊れています。このファイルを削除すると、アップデートサーバーの現在のインデックスが受け入れられます:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>転送: ダウンロードに失敗しました。%1 秒後に再試行します（%2/%3）</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>残り %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>サイト: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>インデックス %1 を取得できません: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>インデックスが %1 バイトを超えています。更新では拒否されます。</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>このビルドは署名を確認しません。インデックスのどのコピーも受け入れられます。</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>インデックスの署名を取得できません: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>インデックスは拒否されます: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>インデックスの署名日時が未来です (%1)。一度受け入れると、それより前に署名されたインデックスはすべて拒否されます。</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>署名は有効です: %1 にこのビルドの鍵で署名されています。</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>更新ではこのアドレスは拒否されます</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>%1 行目は無視されます:「=」がありません</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>%1 行目は無視されます: アップデーターはキー %2 を読みません</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>%1 行目は無視されます: %2 が %3 行目で再び指定されており、そちらが優先されます</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>%1 行目は拒否されます: %2 はコントローラーが持てるバージョン (0 から 255 の整数) ではありません</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>%1 行目は拒否されます: %2 が 16 進数 64 文字ではないため、インデックス全体が信頼されません</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (左側)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (右側)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>コントローラーの種類 %1: 何も提供されません</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>コントローラーの種類 %1: 何も提供されません。署名付きインデックスに %2 がありません</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>コントローラーの種類 %1: 0.0 から %2 のコントローラーには %3 が提供されます。%3 以降には何も提供されません</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>コントローラーの種類 %1: %2 はどのコントローラーにも提供されません</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  変更履歴 %1: %2 バイト</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  変更履歴 %1 を取得できません: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  イメージ %1 を取得できません: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  イメージ %1: %2 バイト。コントローラーが受け付ける %3 を超えています</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  イメージ %1: %2 バイト。Sha256 の指定なし</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  イメージ %1: %2 バイト。Sha256 は一致します</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  イメージ %1: %2 バイト。Sha256 がインデックスと一致しません</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>サイトに問題はありません。</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>サイトに問題があります: %1 件。</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>%1 に保存されたインデックスの時刻が壊れています。削除するまですべてのインデックスが拒否されます。</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Close the other updater and try again.</source>
         <translation>インストール</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>%1 のイメージはすでにここにあります。ダウンロードは不要です。</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>ダウンロードに失敗しました。%1 秒後に再試行します（%2/%3）...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>ダウンロードを %1 % から再開します。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 バイト)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>バンドルは作成されませんでした: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>使用中: 別のアップデーターが使用しています</translation>
     </message>
@@ -832,6 +1043,10 @@ Close the other updater and try again.</source>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 はファームウェアイメージとしては大きすぎます: %2 バイト、上限は %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>バンドルは %1 にあります。「quilmo-cli update --from %1」で読み込めます。</translation>
     </message>
 </context>
 </TS>

@@ -68,12 +68,6 @@ Niczego nie zmienia.</translation>
         <translation>cała aktualizacja online: sprawdzenie, pytanie, pobranie, przesłanie, instalacja</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Sprawdza serwer aktualizacji, pyta, czy zaktualizować kontroler do najnowszej wersji,
-pobiera obraz, wysyła go do kontrolera i śledzi kontroler podczas instalacji.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>wysłać lokalny obraz oprogramowania do kontrolera (bez sieci)</translation>
     </message>
@@ -206,6 +200,76 @@ przez USB HID, sprawdza serwer aktualizacji i zapisuje oprogramowanie w kontrole
     <message>
         <source>Options:</source>
         <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: najpierw pytać ten serwer aktualizacji
+(można powtarzać; przed QUILMO_UPDATE_SERVERS, updater.conf
+i wbudowanym)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: czytać pakiet offline DIR, bez sieci</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Sprawdza serwer aktualizacji, pyta, czy zaktualizować kontroler do najnowszej wersji,
+pobiera obraz, wysyła go do kontrolera i śledzi kontroler podczas instalacji.
+Z --from DIR: to samo z pakietu offline (zob. bundle), bez sieci.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>skopiować do folderu to, czego potrzebuje aktualizacja offline</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Kopiuje do DIR indeks serwera aktualizacji, jego podpis oraz listę zmian i obraz
+każdego MODEL (klucz indeksu, np. ZR8 lub KOWA44; brak: każdy model, który oferuje
+indeks), każdy sprawdzony tak, jak sprawdza go aktualizacja. „update --from DIR”
+aktualizuje potem bez sieci, z tymi samymi kontrolami.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>sprawdzić witrynę aktualizacji przed publikacją</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Czyta witrynę pod URL (adres bazowy serwera aktualizacji), w DIR (folder o układzie
+witryny lub pakiet offline) albo, bez nich, wbudowany serwer aktualizacji
+parserem, kontrolą podpisu i regułami programu aktualizującego. Wypisuje dla
+każdego typu kontrolera, co zostałoby zaoferowane kontrolerowi w każdej wersji (wersja,
+pobrane lista zmian i obraz, sprawdzony rozmiar i SHA-256 obrazu), oraz
+każdy wiersz indeksu, który aktualizacja by odrzuciła lub pominęła. Kod wyjścia 0 tylko
+wtedy, gdy witryna jest w porządku.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server wymaga adresu http lub https z hostem, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from wymaga folderu</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from nie czyta serwera: --server nie ma z nim sensu</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 wymaga DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>Zapis programu aktualizującego o najnowszym przyjętym indeksie jest uszkodzony. Usunięcie tego pliku przyjmie bieżący indeks serwera aktualizacji:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Przesyłanie: pobieranie nie powiodło się, ponowna próba za %1 s (%2 z %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>pozostało %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Witryna: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Nie można pobrać indeksu %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Indeks ma ponad %1 bajtów: aktualizacja go odrzuca.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Ta kompilacja nie sprawdza podpisu: przyjmowana jest każda kopia indeksu.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Nie można pobrać podpisu indeksu: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Indeks jest odrzucany: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Indeks jest podpisany w przyszłości (%1): po przyjęciu powodowałby odrzucanie każdego indeksu podpisanego wcześniej.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Podpis jest ważny: złożony %1 kluczem tej kompilacji.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>aktualizacja odrzuca ten adres</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>wiersz %1 jest pomijany: nie zawiera „=”</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>wiersz %1 jest pomijany: program aktualizujący nie czyta klucza %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>wiersz %1 jest pomijany: %2 występuje ponownie w wierszu %3, który wygrywa</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>wiersz %1 jest odrzucany: %2 nie jest wersją, którą może mieć kontroler (liczba całkowita od 0 do 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>wiersz %1 jest odrzucany: %2 nie ma 64 znaków szesnastkowych, więc cały indeks jest niewiarygodny</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (lewa połowa)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (prawa połowa)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Typ kontrolera %1: nic nie jest oferowane</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Typ kontrolera %1: nic nie jest oferowane: podpisany indeks nie podaje %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Typ kontrolera %1: kontrolerowi z wersją od 0.0 do %2 oferowana jest %3; od %3 wzwyż nic</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Typ kontrolera %1: %2 nie jest oferowana żadnemu kontrolerowi</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  lista zmian %1: %2 bajtów</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  nie można pobrać listy zmian %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  nie można pobrać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  obraz %1: %2 bajtów, więcej niż %3, które przyjmuje kontroler</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  obraz %1: %2 bajtów, nie podano Sha256</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  obraz %1: %2 bajtów, jego Sha256 się zgadza</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  obraz %1: %2 bajtów, jego Sha256 nie zgadza się z indeksem</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Witryna jest w porządku.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Witryna nie jest w porządku: błędów: %1.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Czas indeksu zapisany w %1 jest uszkodzony: każdy indeks jest odrzucany, dopóki nie zostanie usunięty.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
         <translation>Instalowanie</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Obraz %1 już tu jest; pobieranie nie jest potrzebne.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Pobieranie nie powiodło się; ponowna próba za %1 s (%2 z %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Pobieranie jest wznawiane od %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bajtów)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Pakiet nie został utworzony: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>zajęte: używane przez inny program aktualizujący</translation>
     </message>
@@ -832,6 +1043,10 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 jest za duży na obraz oprogramowania: %2 bajtów, najwyżej %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Pakiet jest w %1; „quilmo-cli update --from %1” go odczytuje.</translation>
     </message>
 </context>
 </TS>

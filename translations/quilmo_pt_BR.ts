@@ -68,12 +68,6 @@ Não altera nada.</translation>
         <translation>a atualização on-line completa: verificação, pergunta, download, transferência, instalação</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Verifica o servidor de atualização, pergunta se o controlador deve ser atualizado para a versão mais recente,
-baixa a imagem, envia-a ao controlador e acompanha o controlador enquanto ele a instala.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>enviar uma imagem de firmware local ao controlador (sem rede)</translation>
     </message>
@@ -206,6 +200,76 @@ por USB HID, verifica o servidor de atualização e grava o firmware no controla
     <message>
         <source>Options:</source>
         <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: consultar primeiro este servidor
+(repetível; antes de QUILMO_UPDATE_SERVERS, updater.conf
+e do embutido)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: ler o pacote offline DIR, sem rede</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Verifica o servidor de atualização, pergunta se o controlador deve ser atualizado para a versão mais recente,
+baixa a imagem, envia-a ao controlador e acompanha o controlador enquanto ele a instala.
+Com --from DIR: o mesmo a partir de um pacote offline (veja bundle), sem rede.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>copiar para uma pasta o que uma atualização offline precisa</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Copia para DIR o índice do servidor de atualização, sua assinatura, e o registro de alterações e a imagem
+de cada MODEL (a chave do índice, como ZR8 ou KOWA44; nenhum: todo modelo que o
+índice oferece), cada um verificado como a atualização verifica. “update --from DIR”
+atualiza depois sem rede, com as mesmas verificações.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>verificar um site de atualização antes de publicá-lo</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Lê o site em URL (o endereço base de um servidor de atualização), em DIR (uma pasta
+organizada como o site, ou um pacote offline) ou, sem nenhum, o servidor
+embutido, com o analisador, a verificação de assinatura e as regras do atualizador. Mostra,
+para cada tipo de aparelho, o que seria oferecido a um aparelho em cada versão (a versão,
+registro de alterações e imagem obtidos, tamanho e SHA-256 da imagem verificados), e
+cada linha do índice que a atualização recusaria ou ignoraria. Código de saída 0 só
+quando o site está em ordem.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server precisa de um endereço http ou https com host, não “%1”</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from não lê servidor: --server não tem uso com ele</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 precisa de DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Feche o outro atualizador e tente novamente.</translation>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>O registro do atualizador do índice mais recente que ele aceitou está danificado. Remover este arquivo faz aceitar o índice atual do servidor de atualizações:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Transferência: o download falhou, nova tentativa em %1 s (%2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Não foi possível obter o índice %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>O índice tem mais de %1 bytes: a atualização o recusa.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Esta compilação não verifica assinaturas: qualquer cópia do índice é aceita.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Não foi possível obter a assinatura do índice: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>O índice é recusado: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>O índice está assinado no futuro (%1): uma vez aceito, faria recusar todo índice assinado antes disso.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>A assinatura é válida: assinada em %1 com uma chave desta compilação.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>a atualização recusa este endereço</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>a linha %1 é ignorada: não contém “=”</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>a linha %1 é ignorada: o atualizador não lê nenhuma chave %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>a linha %1 é ignorada: %2 aparece de novo na linha %3, que prevalece</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>a linha %1 é recusada: %2 não é uma versão que um aparelho possa ter (um número inteiro de 0 a 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>a linha %1 é recusada: %2 não tem 64 caracteres hexadecimais, então o índice inteiro não é confiável</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (metade esquerda)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (metade direita)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Tipo de aparelho %1: nada é oferecido</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Tipo de aparelho %1: nada é oferecido: o índice assinado não indica %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Tipo de aparelho %1: a um aparelho de 0.0 a %2 é oferecida a %3; a partir da %3, nada</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Tipo de aparelho %1: %2 não é oferecida a nenhum aparelho</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  registro de alterações %1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  não foi possível obter o registro de alterações %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  não foi possível obter a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  imagem %1: %2 bytes, mais que os %3 que um aparelho aceita</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  imagem %1: %2 bytes, nenhum Sha256 indicado</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  imagem %1: %2 bytes, seu Sha256 confere</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  imagem %1: %2 bytes, seu Sha256 não confere com o índice</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>O site está em ordem.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>O site não está em ordem: %1 falhas.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>A hora do índice guardada em %1 está danificada: todo índice é recusado até que seja removida.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Feche o outro atualizador e tente novamente.</translation>
         <translation>Instalação</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>A imagem de %1 já está aqui; não é preciso baixar.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>O download falhou; nova tentativa em %1 s (%2 de %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>O download continua a partir de %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>O pacote não foi criado: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>ocupada: em uso por outro atualizador</translation>
     </message>
@@ -832,6 +1043,10 @@ Feche o outro atualizador e tente novamente.</translation>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 é grande demais para uma imagem de firmware: %2 bytes, no máximo %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>O pacote está em %1; “quilmo-cli update --from %1” o lê.</translation>
     </message>
 </context>
 </TS>

@@ -68,12 +68,6 @@ Changes nothing.</source>
         <translation>всё обновление по сети: проверка, вопрос, загрузка, передача, установка</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Проверяет сервер обновлений, спрашивает, обновить ли контроллер до новейшей версии,
-загружает образ, отправляет его в контроллер и следит за установкой.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>отправить локальный образ прошивки в контроллер (без сети)</translation>
     </message>
@@ -206,6 +200,76 @@ over USB HID, checks the update server and writes firmware into the unit.</sourc
     <message>
         <source>Options:</source>
         <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: сначала спрашивать этот сервер
+(можно повторять; раньше QUILMO_UPDATE_SERVERS, updater.conf
+и встроенного)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: читать офлайн-пакет DIR, без сети</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Проверяет сервер обновлений, спрашивает, обновить ли контроллер до новейшей версии,
+загружает образ, отправляет его в контроллер и следит за установкой.
+С --from DIR: то же из офлайн-пакета (см. bundle), без сети.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>скопировать в папку то, что нужно для офлайн-обновления</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Копирует в DIR индекс сервера обновлений, его подпись, а также список изменений и образ
+каждой MODEL (ключ индекса, например ZR8 или KOWA44; без них — каждая модель, которую
+предлагает индекс), каждый проверенный так же, как при обновлении. «update --from DIR»
+затем обновляет без сети, с теми же проверками.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>проверить сайт обновлений перед публикацией</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Читает сайт по URL (базовый адрес сервера обновлений), в DIR (папка со структурой
+сайта или офлайн-пакет) или, без них, встроенный сервер обновлений
+собственным разбором, проверкой подписи и правилами программы обновления. Выводит для
+каждого типа контроллера, что будет предложено контроллеру каждой версии (версия,
+полученные список изменений и образ, проверенные размер и SHA-256 образа), и
+каждую строку индекса, которую обновление отвергнет или проигнорирует. Код выхода 0 только
+если сайт в порядке.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server требует адрес http или https с хостом, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from требует папку</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from не читает сервер: --server с ним бесполезен</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 требует DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Close the other updater and try again.</source>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>Запись программы обновления о последнем принятом индексе повреждена. Если удалить этот файл, будет принят текущий индекс сервера обновлений:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Передача: загрузка не удалась, новая попытка через %1 с (%2 из %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Сайт: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Не удаётся получить индекс %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Индекс больше %1 байт: обновление его отвергает.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Эта сборка не проверяет подпись: принимается любая копия индекса.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Не удаётся получить подпись индекса: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Индекс отвергается: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Индекс подписан в будущем (%1): однажды принятый, он заставит отвергать каждый индекс, подписанный раньше.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Подпись верна: подписано %1 ключом этой сборки.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>обновление отвергает этот адрес</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>строка %1 игнорируется: в ней нет «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>строка %1 игнорируется: программа обновления не читает ключ %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>строка %1 игнорируется: %2 указан снова в строке %3, которая и действует</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>строка %1 отвергается: %2 — не версия, которую может иметь контроллер (целое число от 0 до 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>строка %1 отвергается: %2 — не 64 шестнадцатеричных символа, поэтому весь индекс не принимается</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (левая половина)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (правая половина)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Тип контроллера %1: ничего не предлагается</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Тип контроллера %1: ничего не предлагается: в подписанном индексе нет %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Тип контроллера %1: контроллеру с версией от 0.0 до %2 предлагается %3; с %3 и новее — ничего</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Тип контроллера %1: %2 не предлагается ни одному контроллеру</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  список изменений %1: %2 байт</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  не удаётся получить список изменений %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  не удаётся получить образ %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  образ %1: %2 байт, больше %3, которые принимает контроллер</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  образ %1: %2 байт, Sha256 не указан</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  образ %1: %2 байт, его Sha256 совпадает</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  образ %1: %2 байт, его Sha256 не совпадает с индексом</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Сайт в порядке.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Сайт не в порядке: ошибок: %1.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Время индекса, сохранённое в %1, повреждено: любой индекс отвергается, пока его не удалят.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Close the other updater and try again.</source>
         <translation>Установка</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Образ %1 уже здесь; загрузка не нужна.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Загрузка не удалась; новая попытка через %1 с (%2 из %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Загрузка продолжается с %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Пакет не создан: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>занято: используется другой программой обновления</translation>
     </message>
@@ -832,6 +1043,10 @@ Close the other updater and try again.</source>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 слишком велик для образа прошивки: %2 байт, допустимо не более %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Пакет находится в %1; его читает «quilmo-cli update --from %1».</translation>
     </message>
 </context>
 </TS>

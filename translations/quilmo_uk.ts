@@ -68,12 +68,6 @@ Changes nothing.</source>
         <translation>усе оновлення через мережу: перевірка, запитання, завантаження, передача, встановлення</translation>
     </message>
     <message>
-        <source>Checks the update server, asks whether to update the unit to the latest version,
-downloads the image, sends it to the unit and follows the unit while it installs.</source>
-        <translation>Перевіряє сервер оновлень, запитує, чи оновити контролер до найновішої версії,
-завантажує образ, надсилає його до контролера та стежить за встановленням.</translation>
-    </message>
-    <message>
         <source>send a local firmware image to the unit (no network)</source>
         <translation>надіслати локальний образ прошивки до контролера (без мережі)</translation>
     </message>
@@ -206,6 +200,76 @@ over USB HID, checks the update server and writes firmware into the unit.</sourc
     <message>
         <source>Options:</source>
         <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>check, update, bundle: ask this update server first
+(repeatable; before QUILMO_UPDATE_SERVERS, updater.conf
+and the one built in)</source>
+        <translation>check, update, bundle: спершу питати цей сервер
+(можна повторювати; раніше за QUILMO_UPDATE_SERVERS, updater.conf
+і вбудований)</translation>
+    </message>
+    <message>
+        <source>check, update: read the offline bundle DIR, no network</source>
+        <translation>check, update: читати офлайн-пакет DIR, без мережі</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.
+With --from DIR: the same from an offline bundle (see bundle), with no network.</source>
+        <translation>Перевіряє сервер оновлень, запитує, чи оновити контролер до найновішої версії,
+завантажує образ, надсилає його до контролера та стежить за встановленням.
+З --from DIR: те саме з офлайн-пакета (див. bundle), без мережі.</translation>
+    </message>
+    <message>
+        <source>copy what an offline update needs into a folder</source>
+        <translation>скопіювати до теки те, що потрібно для офлайн-оновлення</translation>
+    </message>
+    <message>
+        <source>Copies the update server&apos;s index, its signature, and the change log and image of
+each MODEL (the index&apos;s key, such as ZR8 or KOWA44; none: every model the
+index offers) into DIR, each checked as the update checks it. &apos;update --from DIR&apos;
+then updates with no network, with the same checks.</source>
+        <translation>Копіює до DIR індекс сервера оновлень, його підпис, а також список змін і образ
+кожної MODEL (ключ індексу, наприклад ZR8 або KOWA44; без них — кожна модель, яку
+пропонує індекс), кожен перевірений так само, як під час оновлення. «update --from DIR»
+потім оновлює без мережі, з тими самими перевірками.</translation>
+    </message>
+    <message>
+        <source>check an update site before it ships</source>
+        <translation>перевірити сайт оновлень перед публікацією</translation>
+    </message>
+    <message>
+        <source>Reads the site at URL (an update server&apos;s base address), in DIR (a folder laid
+out as the site, or an offline bundle) or, with neither, the update server
+built in, by the updater&apos;s own parser, signature check and rules. Prints, for
+each unit type, what a unit at each version would be offered (the version,
+its change log and image fetched, the image&apos;s size and SHA-256 checked), and
+every line of the index the update would refuse or ignore. Exit code 0 only
+when the site is sound.</source>
+        <translation>Читає сайт за URL (базова адреса сервера оновлень), у DIR (тека зі структурою
+сайту або офлайн-пакет) або, без них, вбудований сервер оновлень
+власним розбором, перевіркою підпису й правилами програми оновлення. Виводить для
+кожного типу контролера, що буде запропоновано контролеру кожної версії (версія,
+отримані список змін і образ, перевірені розмір і SHA-256 образу), і
+кожен рядок індексу, який оновлення відхилить або проігнорує. Код виходу 0 лише
+тоді, коли сайт у порядку.</translation>
+    </message>
+    <message>
+        <source>--server needs an http or https address with a host, not &apos;%1&apos;</source>
+        <translation>--server потребує адресу http або https з хостом, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--from needs a folder</source>
+        <translation>--from потребує теку</translation>
+    </message>
+    <message>
+        <source>--from reads no server: --server has no use with it</source>
+        <translation>--from не читає сервер: --server з ним не має сенсу</translation>
+    </message>
+    <message>
+        <source>%1 needs DIR</source>
+        <translation>%1 потребує DIR</translation>
     </message>
 </context>
 <context>
@@ -582,12 +646,139 @@ Close the other updater and try again.</source>
         <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
         <translation>Запис програми оновлення про останній прийнятий індекс пошкоджено. Якщо видалити цей файл, буде прийнято поточний індекс сервера оновлень:</translation>
     </message>
+    <message>
+        <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
+        <translation>Передача: завантаження не вдалося, нова спроба через %1 с (%2 з %3)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>%1 left</source>
         <translation>залишилося %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <source>Site: %1</source>
+        <translation>Сайт: %1</translation>
+    </message>
+    <message>
+        <source>The index %1 cannot be fetched: %2</source>
+        <translation>Не вдається отримати індекс %1: %2</translation>
+    </message>
+    <message>
+        <source>The index holds more than %1 bytes: the update refuses it.</source>
+        <translation>Індекс більший за %1 байтів: оновлення його відхиляє.</translation>
+    </message>
+    <message>
+        <source>This build checks no signature: any copy of the index is taken.</source>
+        <translation>Ця збірка не перевіряє підпис: приймається будь-яка копія індексу.</translation>
+    </message>
+    <message>
+        <source>The index&apos;s signature cannot be fetched: %1</source>
+        <translation>Не вдається отримати підпис індексу: %1</translation>
+    </message>
+    <message>
+        <source>The index is refused: %1</source>
+        <translation>Індекс відхиляється: %1</translation>
+    </message>
+    <message>
+        <source>The index is signed in the future (%1): once taken, it would refuse every index signed before that.</source>
+        <translation>Індекс підписано в майбутньому (%1): щойно його прийнято, буде відхилено кожен індекс, підписаний раніше.</translation>
+    </message>
+    <message>
+        <source>The signature holds: signed %1 by a key of this build.</source>
+        <translation>Підпис дійсний: підписано %1 ключем цієї збірки.</translation>
+    </message>
+    <message>
+        <source>the update refuses this address</source>
+        <translation>оновлення відхиляє цю адресу</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: it holds no &quot;=&quot;</source>
+        <translation>рядок %1 ігнорується: у ньому немає «=»</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: the updater reads no key %2</source>
+        <translation>рядок %1 ігнорується: програма оновлення не читає ключ %2</translation>
+    </message>
+    <message>
+        <source>line %1 is ignored: %2 is given again on line %3, which wins</source>
+        <translation>рядок %1 ігнорується: %2 вказано знову в рядку %3, який і діє</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not a version a unit can hold (a whole number from 0 to 255)</source>
+        <translation>рядок %1 відхиляється: %2 — не версія, яку може мати контролер (ціле число від 0 до 255)</translation>
+    </message>
+    <message>
+        <source>line %1 is refused: %2 is not 64 hexadecimal characters, so the whole index is untrusted</source>
+        <translation>рядок %1 відхиляється: %2 — не 64 шістнадцяткові символи, тому весь індекс не приймається</translation>
+    </message>
+    <message>
+        <source> (left half)</source>
+        <translation> (ліва половина)</translation>
+    </message>
+    <message>
+        <source> (right half)</source>
+        <translation> (права половина)</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered</source>
+        <translation>Тип контролера %1: нічого не пропонується</translation>
+    </message>
+    <message>
+        <source>Unit type %1: nothing is offered: the signed index names no %2</source>
+        <translation>Тип контролера %1: нічого не пропонується: у підписаному індексі немає %2</translation>
+    </message>
+    <message>
+        <source>Unit type %1: a unit at 0.0 to %2 is offered %3; at %3 or later, nothing</source>
+        <translation>Тип контролера %1: контролеру з версією від 0.0 до %2 пропонується %3; з %3 і новішою — нічого</translation>
+    </message>
+    <message>
+        <source>Unit type %1: %2 is offered to no unit</source>
+        <translation>Тип контролера %1: %2 не пропонується жодному контролеру</translation>
+    </message>
+    <message>
+        <source>  change log %1: %2 bytes</source>
+        <translation>  список змін %1: %2 байтів</translation>
+    </message>
+    <message>
+        <source>  change log %1 cannot be fetched: %2</source>
+        <translation>  не вдається отримати список змін %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1 cannot be fetched: %2</source>
+        <translation>  не вдається отримати образ %1: %2</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, more than the %3 a unit takes</source>
+        <translation>  образ %1: %2 байтів, більше за %3, які приймає контролер</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, no Sha256 named</source>
+        <translation>  образ %1: %2 байтів, Sha256 не вказано</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 matches</source>
+        <translation>  образ %1: %2 байтів, його Sha256 збігається</translation>
+    </message>
+    <message>
+        <source>  image %1: %2 bytes, its Sha256 does not match the index</source>
+        <translation>  образ %1: %2 байтів, його Sha256 не збігається з індексом</translation>
+    </message>
+    <message>
+        <source>The site is sound.</source>
+        <translation>Сайт у порядку.</translation>
+    </message>
+    <message>
+        <source>The site is not sound: %1 faults.</source>
+        <translation>Сайт не в порядку: помилок: %1.</translation>
+    </message>
+    <message>
+        <source>The index time kept in %1 is damaged: every index is refused until it is removed.</source>
+        <translation>Час індексу, збережений у %1, пошкоджено: будь-який індекс відхиляється, доки його не видалять.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1009,26 @@ Close the other updater and try again.</source>
         <translation>Встановлення</translation>
     </message>
     <message>
+        <source>The image of %1 is already here; no download needed.</source>
+        <translation>Образ %1 уже тут; завантаження не потрібне.</translation>
+    </message>
+    <message>
+        <source>The download failed; trying again in %1 s (%2 of %3)...</source>
+        <translation>Завантаження не вдалося; нова спроба через %1 с (%2 з %3)...</translation>
+    </message>
+    <message>
+        <source>The download goes on from %1 %.</source>
+        <translation>Завантаження продовжується з %1 %.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байтів)</translation>
+    </message>
+    <message>
+        <source>The bundle was not made: %1</source>
+        <translation>Пакет не створено: %1</translation>
+    </message>
+    <message>
         <source>busy: in use by another updater</source>
         <translation>зайнято: використовується іншою програмою оновлення</translation>
     </message>
@@ -832,6 +1043,10 @@ Close the other updater and try again.</source>
     <message>
         <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
         <translation>%1 завеликий для образу прошивки: %2 байт, допустимо не більше %3.</translation>
+    </message>
+    <message>
+        <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
+        <translation>Пакет у %1; його читає «quilmo-cli update --from %1».</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,9 @@ void FirmwareStore::setSyncHookForTesting(std::function<void()> hook)
 void FirmwareStore::removeLeftovers(const QString &directory)
 {
     const QString image = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
-    removeFile(image + QLatin1String(UpdateProtocol::temporarySuffix));
+    const QString partial = image + QLatin1String(UpdateProtocol::temporarySuffix);
+    if (presence(partial + QLatin1String(UpdateProtocol::resumeNoteSuffix)) != Presence::Present)
+        removeFile(partial);
     removeFile(image + QLatin1String(UpdateProtocol::temporaryBackupSuffix));
 }
 
@@ -120,6 +122,57 @@ bool FirmwareStore::append(const QByteArray &piece)
     // A full disk or a size limit shows as a short or failed write.
     writeFailed = !DurableFile::writeAll(fd, piece);
     return !writeFailed;
+}
+
+bool FirmwareStore::resume(qint64 offset)
+{
+    // The file is what is taken up: closed if open, never removed.
+    keep();
+    hasher.reset();
+    writeFailed = true;
+    // Read from its start, written at its end (after the cut below); never
+    // through a link.
+    fd = RegularFile::open(temporary, RegularFile::Access::Append, RegularFile::Links::Refuse).fd;
+    if (fd < 0)
+        return false;
+    char buffer[64 * 1024];
+    qint64 left = offset;
+    while (left > 0) {
+        const ssize_t n = ::read(fd, buffer, static_cast<size_t>(qMin<qint64>(left, sizeof buffer)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        hasher.add(buffer, n);
+        left -= n;
+    }
+    writeFailed = ::ftruncate(fd, offset) != 0 || ::lseek(fd, offset, SEEK_SET) != offset;
+    return !writeFailed;
+}
+
+bool FirmwareStore::restart()
+{
+    if (fd < 0)
+        return begin();
+    hasher.reset();
+    writeFailed = ::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0;
+    return !writeFailed;
+}
+
+void FirmwareStore::keep()
+{
+    if (fd < 0)
+        return;
+    ::close(fd);
+    fd = -1;
+}
+
+qint64 FirmwareStore::leftSize() const
+{
+    struct stat info;
+    if (::lstat(native(temporary).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return info.st_size;
 }
 
 void FirmwareStore::discard()

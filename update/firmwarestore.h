@@ -47,6 +47,18 @@ public:
     Result commit(const QByteArray &expectedSha256 = QByteArray());
     // Closes and removes the temporary file.
     void discard();
+    // Takes up the temporary file an earlier download left: its first
+    // offset bytes are kept (and digested), anything after them dropped,
+    // and the image goes on from there. False when the file is shorter or
+    // cannot be opened.
+    bool resume(qint64 offset);
+    // Empties the temporary file and starts the digests again: the image
+    // comes anew from its first byte.
+    bool restart();
+    // Closes the temporary file and leaves it for a later resume().
+    void keep();
+    // The size of the temporary file in the folder; -1 when there is none.
+    qint64 leftSize() const;
 
     QByteArray md5() const { return md5Digest; }
     QByteArray sha256() const { return sha256Digest; }
@@ -55,8 +67,9 @@ public:
     static Result store(const QString &directory, const QByteArray &image);
 
     // What an earlier run left when it was killed while storing: the
-    // temporary image and the temporary backup name. Called where the
-    // application folder is first used.
+    // temporary image (unless a resume note stands beside it) and the
+    // temporary backup name. Called where the application folder is first
+    // used.
     static void removeLeftovers(const QString &directory);
 
     // Test seam; the product never calls it: runs just before the image is

@@ -4,8 +4,9 @@ namespace ServerReply {
 
 QString fault(const Received &answer, Body body)
 {
-    if (answer.httpStatus != 200)
-        return QStringLiteral("HTTP status %1 where only 200 counts").arg(answer.httpStatus);
+    const int counted = answer.continuation ? 206 : 200;
+    if (answer.httpStatus != counted)
+        return QStringLiteral("HTTP status %1 where only %2 counts").arg(answer.httpStatus).arg(counted);
     if (answer.announcedLength >= 0 && answer.bytes != answer.announcedLength)
         return QStringLiteral("%1 bytes received of %2 announced").arg(answer.bytes).arg(answer.announcedLength);
     if (body == Body::Text)

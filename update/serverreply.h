@@ -15,6 +15,9 @@ struct Received {
     qint64 announcedLength = -1; // the Content-Length; -1 when none was sent
     bool chunked = false;        // "Transfer-Encoding: chunked": its end is marked
     qint64 bytes = 0;            // body bytes as they came from the server
+    // The answer is the rest of an image asked for by a range, its
+    // Content-Range checked: a 206 counts in place of the 200.
+    bool continuation = false;
 };
 
 // A text (the index, a change log) may be empty and may end with the
@@ -28,7 +31,7 @@ struct Received {
 enum class Body { Text, Image, DigestedImage };
 
 // Why the answer does not count, or an empty string when it does. Only
-// status 200 counts, and an announced length must match the bytes received.
+// status 200 counts (206 for a continuation), and an announced length must match the bytes received.
 QString fault(const Received &answer, Body body);
 
 } // namespace ServerReply

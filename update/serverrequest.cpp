@@ -1,6 +1,7 @@
 #include "serverrequest.h"
 
 #include "downloadprogress.h"
+#include "downloadresume.h"
 #include "updateprotocol.h"
 
 #include <QNetworkAccessManager>
@@ -63,10 +64,20 @@ void ServerRequest::setFilter(Filter f) { filter = std::move(f); }
 void ServerRequest::setKeptLimit(qint64 bytes) { keptLimit = bytes; }
 void ServerRequest::setSink(BodySink *s) { sink = s; }
 
+void ServerRequest::setRange(qint64 from, const QByteArray &validator)
+{
+    rangeFrom = from;
+    rangeValidator = validator;
+}
+
 void ServerRequest::start()
 {
     QNetworkRequest request(requestUrl);
     request.setRawHeader(userAgentHeader, userAgent);
+    if (sink && rangeFrom > 0) {
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(rangeFrom) + "-");
+        request.setRawHeader("If-Range", rangeValidator);
+    }
     reply = manager.get(request);
     if (sink)
         reply->setReadBufferSize(streamPieceSize * 4);
@@ -76,12 +87,62 @@ void ServerRequest::start()
     // The network layer reports progress at most every 150 ms, so a small
     // first piece may never be reported: the announced size is looked at as
     // soon as the head is in.
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (announced.isValid() && DownloadProgress::exceedsLimit(0, announced.toLongLong()))
-            fail(Failure::OverLimit, QStringLiteral("more than %1 bytes").arg(maxDownloadSize));
-    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &ServerRequest::onHead);
     watchdog.start(watchdogInterval());
+}
+
+void ServerRequest::onHead()
+{
+    if (ended || !reply)
+        return;
+    status = answerStatus();
+    retryAfterValue = reply->rawHeader("Retry-After");
+    const QVariant announcedHeader = reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 announced = announcedHeader.isValid() ? announcedHeader.toLongLong() : -1;
+    const bool firstImageHead = sink && !headSeen;
+    headSeen = headSeen || sink;
+    if (firstImageHead) {
+        if (rangeFrom > 0) {
+            const QByteArray range = reply->rawHeader("Content-Range");
+            switch (DownloadResume::decide(rangeFrom, status, range, announced)) {
+            case DownloadResume::Answer::Continue:
+                bodyOffset = rangeFrom;
+                break;
+            case DownloadResume::Answer::Restart:
+                bodyOffset = 0;
+                break;
+            case DownloadResume::Answer::BadRange:
+                fail(Failure::BadRange, QStringLiteral("HTTP status %1 with Content-Range \"%2\" for bytes %3-")
+                                            .arg(status)
+                                            .arg(QString::fromLatin1(range))
+                                            .arg(rangeFrom));
+                return;
+            case DownloadResume::Answer::NotAnAnswer:
+                fail(Failure::Refused, QStringLiteral("HTTP status %1 where only 200 or 206 counts").arg(status));
+                return;
+            }
+        } else if (status != 200) {
+            // Nothing of another answer's body may pass for image bytes.
+            fail(Failure::Refused, QStringLiteral("HTTP status %1 where only 200 counts").arg(status));
+            return;
+        }
+    }
+    if (announced >= 0 && DownloadProgress::exceedsLimit(0, bodyOffset + announced)) {
+        fail(Failure::OverLimit, QStringLiteral("more than %1 bytes").arg(maxDownloadSize));
+        return;
+    }
+    if (firstImageHead) {
+        const qint64 total = announced >= 0 ? bodyOffset + announced : -1;
+        emit imageHead(bodyOffset, total, reply->rawHeader("ETag"), reply->rawHeader("Last-Modified"));
+    }
+}
+
+int ServerRequest::answerStatus() const
+{
+    // A file of a bundle has no status: it is there whole, or an error.
+    if (requestUrl.isLocalFile())
+        return reply->error() == QNetworkReply::NoError ? 200 : 0;
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 void ServerRequest::abort()
@@ -125,12 +186,14 @@ void ServerRequest::onProgress(qint64 received, qint64 total)
         progressMark = received;
         watchdog.start(watchdogInterval());
     }
-    if (DownloadProgress::exceedsLimit(received, total)) {
+    // A continuation counts from the image's first byte.
+    const qint64 whole = total > 0 ? bodyOffset + total : total;
+    if (DownloadProgress::exceedsLimit(bodyOffset + received, whole)) {
         fail(Failure::OverLimit, QStringLiteral("more than %1 bytes").arg(maxDownloadSize));
         return;
     }
-    emit progress(DownloadProgress::percent(received, total));
-    emit this->received(received, total);
+    emit progress(DownloadProgress::percent(bodyOffset + received, whole));
+    emit this->received(bodyOffset + received, whole);
 }
 
 void ServerRequest::readMore()
@@ -138,7 +201,7 @@ void ServerRequest::readMore()
     while (!ended && reply && reply->bytesAvailable() > 0) {
         if (sink && !sink->wantsMore())
             return; // the sink's owner calls again once it has caught up
-        if (DownloadProgress::exceedsLimit(bodyBytes + reply->bytesAvailable(), 0)) {
+        if (DownloadProgress::exceedsLimit(bodyOffset + bodyBytes + reply->bytesAvailable(), 0)) {
             fail(Failure::OverLimit, QStringLiteral("more than %1 bytes").arg(maxDownloadSize));
             return;
         }
@@ -164,6 +227,8 @@ void ServerRequest::readMore()
 void ServerRequest::onFinished()
 {
     watchdog.stop();
+    if (reply && status == 0)
+        status = answerStatus();
     networkFinished = true;
     readMore(); // whatever is still unread, then the end
 }
@@ -173,11 +238,12 @@ QString ServerRequest::answerFault() const
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
     ServerReply::Received answer;
-    answer.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.httpStatus = answerStatus();
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     answer.announcedLength = announced.isValid() ? announced.toLongLong() : -1;
     answer.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     answer.bytes = bodyBytes;
+    answer.continuation = bodyOffset > 0;
     return ServerReply::fault(answer, bodyKind);
 }
 

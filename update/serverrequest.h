@@ -43,6 +43,7 @@ public:
         OverLimit,  // announced or delivered more than the largest download
         TooLong,    // the kept body passed the limit set for it
         NotTaken,   // the sink could not take a piece
+        BadRange,   // the rest of an image was asked for and another range came
     };
     Q_ENUM(Failure)
 
@@ -56,8 +57,15 @@ public:
     // kept; a kept body longer than the limit fails the request at once.
     void setFilter(Filter filter);
     void setKeptLimit(qint64 bytes);
-    // The pieces go to the sink, and done() carries an empty body.
+    // The pieces go to the sink, and done() carries an empty body. Only a
+    // 200 answer (or the continuation asked for) reaches the sink: any other
+    // fails the request at its head.
     void setSink(BodySink *sink);
+    // With a sink: asks for the image from byte from on ("Range"), if it is
+    // still the one the validator (an ETag or a Last-Modified date) names
+    // ("If-Range"). A 206 counts only as exactly that rest; a 200 brings the
+    // whole image again.
+    void setRange(qint64 from, const QByteArray &validator);
 
     void start();
     // Ends the request without done() or failed(); nothing more is said.
@@ -72,6 +80,10 @@ public:
     QByteArray keptBody() const { return kept; }
     // How the request ended; meaningful once failed() was emitted.
     Failure failure() const { return failedWith; }
+    // The answer's status (0 before a head came, or without one) and its
+    // Retry-After header as sent.
+    int httpStatus() const { return status; }
+    QByteArray retryAfter() const { return retryAfterValue; }
 
     // Test seam; the product never calls it. An interval of 0 restores 30 s.
     static void setWatchdogIntervalForTesting(int milliseconds);
@@ -82,18 +94,25 @@ public slots:
 
 signals:
     void progress(int percent);
-    // The bytes so far and the announced size (-1 when none was).
+    // The bytes so far and the announced size (-1 when none was); for a
+    // continuation both count from the image's first byte.
     void received(qint64 bytes, qint64 total);
+    // With a sink: the head of an answer that the sink gets the body of.
+    // from is 0 when the body is the image from its first byte, or the byte
+    // the continuation starts at; total is the image's size (-1 unknown).
+    void imageHead(qint64 from, qint64 total, const QByteArray &etag, const QByteArray &lastModified);
     void done(QByteArray body);
     void failed(ServerRequest::Failure failure, QString reason);
 
 private:
+    void onHead();
     void onProgress(qint64 received, qint64 total);
     void onFinished();
     void complete();
     void fail(Failure failure, const QString &reason);
     void release();
     QString answerFault() const;
+    int answerStatus() const;
 
     QNetworkAccessManager &manager;
     const QUrl requestUrl;
@@ -101,6 +120,8 @@ private:
     Filter filter;
     qint64 keptLimit = -1;
     BodySink *sink = nullptr;
+    qint64 rangeFrom = 0;
+    QByteArray rangeValidator;
 
     QNetworkReply *reply = nullptr;
     QTimer watchdog;
@@ -109,6 +130,12 @@ private:
     // come when the watchdog was last restarted.
     qint64 bodyBytes = 0;
     qint64 progressMark = 0;
+    // Where the body starts in the image: the range's first byte for a
+    // continuation, else 0.
+    qint64 bodyOffset = 0;
+    bool headSeen = false;
+    int status = 0;
+    QByteArray retryAfterValue;
     bool networkFinished = false;
     bool ended = false;
     Failure failedWith = Failure::Refused;

@@ -1,15 +1,20 @@
 #include "updatechecker.h"
 
 #include "applicationdirectory.h"
+#include "downloadprogress.h"
+#include "downloadretry.h"
 #include "firmwarestore.h"
 #include "imagestore.h"
 #include "indexkeys.h"
 #include "indexsignature.h"
 #include "indextimestore.h"
 #include "minisign.h"
+#include "partialimage.h"
 #include "requestaddress.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
+#include "updatebundle.h"
+#include "updateservers.h"
 #include "versionindex.h"
 
 #include <QAuthenticator>
@@ -35,6 +40,17 @@ QString serverAddress()
     return address.isEmpty() ? QStringLiteral(QUILMO_UPDATE_SERVER) : address;
 }
 
+int &retryPauseUnitOverride()
+{
+    static int unit = 0;
+    return unit;
+}
+
+int retryPauseUnit()
+{
+    return retryPauseUnitOverride() > 0 ? retryPauseUnitOverride() : 1000;
+}
+
 // The second string of a problem report is present but empty: the window
 // then ends the text with a line feed.
 QString noDetail()
@@ -58,6 +74,11 @@ UpdateChecker::UpdateChecker(QObject *parent)
     // A run killed while it stored an image may have left its temporary
     // files; the current image and its backup are whole either way.
     FirmwareStore::removeLeftovers(ApplicationDirectory::path());
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, [this] {
+        if (!problemReported && imageStore)
+            imageStore->prepare(firmwareDigest.sha256);
+    });
 }
 
 UpdateChecker::~UpdateChecker()
@@ -69,6 +90,11 @@ UpdateChecker::~UpdateChecker()
     imageStore.reset();
 }
 
+QString UpdateChecker::builtInServer()
+{
+    return serverAddress();
+}
+
 void UpdateChecker::setServerAddressForTesting(const QString &baseAddress)
 {
     serverAddressOverride() = baseAddress;
@@ -77,6 +103,11 @@ void UpdateChecker::setServerAddressForTesting(const QString &baseAddress)
 void UpdateChecker::setWatchdogIntervalForTesting(int milliseconds)
 {
     ServerRequest::setWatchdogIntervalForTesting(milliseconds);
+}
+
+void UpdateChecker::setRetryPauseUnitForTesting(int milliseconds)
+{
+    retryPauseUnitOverride() = milliseconds;
 }
 
 void UpdateChecker::setUnitType(UnitType type) { unitType = type; }
@@ -108,16 +139,40 @@ ServerRequest *UpdateChecker::newRequest(const QUrl &url, ServerReply::Body body
 ServerRequest *UpdateChecker::requestStoredAddress(QString &member, ServerReply::Body body)
 {
     const RequestAddress::Outcome address = RequestAddress::resolve(member);
-    if (!address.accepted) {
+    const QUrl url = address.accepted ? whereToAsk(address.url) : QUrl();
+    if (!url.isValid()) {
         downloadError();
         return nullptr;
     }
     member = address.path;
-    return newRequest(address.url, body);
+    return newRequest(url, body);
+}
+
+QUrl UpdateChecker::whereToAsk(const QUrl &address) const
+{
+    const QString bundle = UpdateBundle::folder();
+    if (bundle.isEmpty())
+        return address;
+    const QUrl local = UpdateBundle::localUrl(bundle, address);
+    if (!local.isValid())
+        qCritical("No file of the bundle can stand for %s", qPrintable(address.toString()));
+    return local;
+}
+
+QString UpdateChecker::sourceName() const
+{
+    const QString bundle = UpdateBundle::folder();
+    return bundle.isEmpty() ? servers.at(serverIndex) : QStringLiteral("the bundle %1").arg(bundle);
 }
 
 void UpdateChecker::checkUpdate()
 {
+    // A check begins anew: a download of an earlier one, or its pause before
+    // another try, ends here (a start it stored stays for a later resume).
+    retryTimer.stop();
+    if (request)
+        request->abort();
+    imageStore.reset();
     problemReported = false;
     indexVerified = false;
     rawIndex.clear();
@@ -132,8 +187,20 @@ void UpdateChecker::checkUpdate()
         return;
     }
 
-    ServerRequest *index = newRequest(QUrl(serverAddress() + QLatin1String(indexPath), QUrl::TolerantMode),
-                                      ServerReply::Body::Text);
+    servers = UpdateServers::list(serverAddress());
+    serverIndex = 0;
+    requestIndex();
+}
+
+void UpdateChecker::requestIndex()
+{
+    rawIndex.clear();
+    pendingIndex.clear();
+    const QString bundle = UpdateBundle::folder();
+    ServerRequest *index =
+        newRequest(bundle.isEmpty() ? QUrl(servers.at(serverIndex) + QLatin1String(indexPath), QUrl::TolerantMode)
+                                    : UpdateBundle::indexUrl(bundle),
+                   ServerReply::Body::Text);
     // The signature is over the bytes as sent; the entries are read
     // without carriage returns.
     index->setFilter([this](const QByteArray &piece) {
@@ -145,8 +212,29 @@ void UpdateChecker::checkUpdate()
     index->setKeptLimit(maxIndexSize);
     connect(index, &ServerRequest::done, this, &UpdateChecker::onIndex);
     connect(index, &ServerRequest::failed, this,
-            [this](ServerRequest::Failure failure) { onIndexFailed(failure); });
+            [this, index](ServerRequest::Failure failure, const QString &reason) {
+                if (!tryNextServer(index, reason))
+                    onIndexFailed(failure);
+            });
     index->start();
+}
+
+bool UpdateChecker::tryNextServer(const ServerRequest *failed, const QString &reason)
+{
+    if (!UpdateBundle::folder().isEmpty())
+        return false;
+    const int status = failed->httpStatus();
+    const bool unreachable = failed->failure() == ServerRequest::Failure::Stalled
+                             || (failed->failure() == ServerRequest::Failure::Refused && status == 0);
+    if (!unreachable && status < 500)
+        return false;
+    qCritical("The update server %s failed: %s", qPrintable(servers.at(serverIndex)), qPrintable(reason));
+    if (serverIndex + 1 >= servers.size())
+        return false;
+    ++serverIndex;
+    qCritical("Trying the next update server: %s", qPrintable(servers.at(serverIndex)));
+    requestIndex();
+    return true;
 }
 
 void UpdateChecker::downloadError()
@@ -160,6 +248,7 @@ void UpdateChecker::reportProblem(const QString &msg, const QString &msg2)
     if (problemReported)
         return;
     problemReported = true;
+    retryTimer.stop();
     if (request)
         request->abort();
     // An image not stored goes with its temporary file, before the box.
@@ -185,6 +274,7 @@ bool UpdateChecker::reportCommonFailure(ServerRequest::Failure failure)
         return true;
     case ServerRequest::Failure::Refused:
     case ServerRequest::Failure::NotTaken:
+    case ServerRequest::Failure::BadRange:
         break;
     }
     return false;
@@ -201,6 +291,7 @@ void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
 
 void UpdateChecker::onIndex(const QByteArray &body)
 {
+    qCritical("The version index came from %s", qPrintable(sourceName()));
     if (IndexKeys::signatureRequired()) {
         requestSignature(body);
         return;
@@ -212,12 +303,19 @@ void UpdateChecker::onIndex(const QByteArray &body)
 void UpdateChecker::requestSignature(const QByteArray &body)
 {
     pendingIndex = body;
-    const QUrl address(serverAddress() + QLatin1String(indexPath) + QLatin1String(signatureSuffix),
-                       QUrl::TolerantMode);
+    const QString bundle = UpdateBundle::folder();
+    const QUrl address = bundle.isEmpty() ? QUrl(servers.at(serverIndex) + QLatin1String(indexPath)
+                                                     + QLatin1String(signatureSuffix),
+                                                 QUrl::TolerantMode)
+                                          : UpdateBundle::signatureUrl(bundle);
     ServerRequest *signature = newRequest(address, ServerReply::Body::Text);
     signature->setKeptLimit(Minisign::maxSignatureFileSize);
     connect(signature, &ServerRequest::done, this, &UpdateChecker::onSignature);
-    connect(signature, &ServerRequest::failed, this, &UpdateChecker::onSignatureFailed);
+    connect(signature, &ServerRequest::failed, this,
+            [this, signature](ServerRequest::Failure failure, const QString &reason) {
+                if (!tryNextServer(signature, reason))
+                    onSignatureFailed(failure, reason);
+            });
     signature->start();
 }
 
@@ -394,22 +492,105 @@ void UpdateChecker::onNeedDownloadNewFirmware()
         downloadError();
         return;
     }
+    const RequestAddress::Outcome address = RequestAddress::resolve(firmwareUrl);
+    imageUrl = address.accepted ? whereToAsk(address.url) : QUrl();
+    if (!imageUrl.isValid()) {
+        downloadError();
+        return;
+    }
+    firmwareUrl = address.path;
+    imageRetries = 0;
+    imageResumed = false;
+    imageDownloadAnnounced = false;
+    // The image goes to the disk as it arrives, never whole into memory.
+    // The store looks first for the image, or a start of it, already here.
+    imageStore = std::make_unique<ImageStore>(ApplicationDirectory::path());
+    connect(imageStore.get(), &ImageStore::prepared, this, &UpdateChecker::onImagePrepared);
+    connect(imageStore.get(), &ImageStore::stored, this, &UpdateChecker::onImageStored);
+    imageStore->prepare(firmwareDigest.sha256);
+}
+
+void UpdateChecker::onImagePrepared(ImageStore::Start start, qint64 offset, const QByteArray &validator)
+{
+    if (problemReported || !imageStore)
+        return;
+    if (start == ImageStore::Start::AlreadyHere) {
+        qCritical("The stored image has the digest the version index names: no download");
+        // In the store's own signal: it goes once that is over.
+        imageStore.release()->deleteLater();
+        emit imageAlreadyStored(firmwareVersion);
+        emit newUpdateFileDownloaded(true);
+        return;
+    }
+    startImageRequest(offset, validator);
+}
+
+void UpdateChecker::startImageRequest(qint64 offset, const QByteArray &validator)
+{
     // Without a digest to check it against, only a length tells the image
     // whole.
-    ServerRequest *image = requestStoredAddress(firmwareUrl, firmwareDigest.sha256.isEmpty()
-                                                                 ? ServerReply::Body::Image
-                                                                 : ServerReply::Body::DigestedImage);
-    if (!image)
-        return;
-    // The image goes to the disk as it arrives, never whole into memory.
-    imageStore = std::make_unique<ImageStore>(ApplicationDirectory::path());
+    ServerRequest *image = newRequest(imageUrl, firmwareDigest.sha256.isEmpty() ? ServerReply::Body::Image
+                                                                                : ServerReply::Body::DigestedImage);
     image->setSink(imageStore.get());
+    if (offset > 0)
+        image->setRange(offset, validator);
     connect(imageStore.get(), &ImageStore::drained, image, &ServerRequest::readMore);
-    connect(imageStore.get(), &ImageStore::stored, this, &UpdateChecker::onImageStored);
+    connect(image, &ServerRequest::imageHead, this, &UpdateChecker::onImageHead);
     connect(image, &ServerRequest::done, this, &UpdateChecker::onImage);
     connect(image, &ServerRequest::failed, this, &UpdateChecker::onImageFailed);
     image->start();
-    emit firmwareDownloadStarted();
+    if (!imageDownloadAnnounced) {
+        imageDownloadAnnounced = true;
+        emit firmwareDownloadStarted();
+    }
+}
+
+void UpdateChecker::onImageHead(qint64 from, qint64 total, const QByteArray &etag, const QByteArray &lastModified)
+{
+    if (from == 0) {
+        // From the first byte (a first try, or a server that sent the whole
+        // image again): only an image checked against its digest may be
+        // gone on with after a cut.
+        imageStore->restart(firmwareDigest.sha256.isEmpty() ? QByteArray()
+                                                            : PartialImage::validator(etag, lastModified));
+        return;
+    }
+    imageResumed = true;
+    qCritical("The image download goes on from byte %lld of %lld", static_cast<long long>(from),
+                  static_cast<long long>(total));
+    emit downloadResumed(DownloadProgress::percent(from, total));
+}
+
+bool UpdateChecker::retryImage(ServerRequest::Failure failure, const QString &reason)
+{
+    // Only an image that is checked whole against the index's digest is
+    // tried again: without one, only a whole first answer vouches for it.
+    if (firmwareDigest.sha256.isEmpty() || imageRetries >= DownloadRetry::maxRetries || !imageStore)
+        return false;
+    const bool worthIt = failure == ServerRequest::Failure::Stalled || failure == ServerRequest::Failure::BadRange
+                         || (failure == ServerRequest::Failure::Refused
+                             && DownloadRetry::retryableStatus(request->httpStatus()));
+    if (!worthIt)
+        return false;
+    // A range the server does not give as asked is not asked for again.
+    if (failure == ServerRequest::Failure::BadRange)
+        imageStore->forget();
+    else
+        imageStore->suspend();
+    const std::optional<int> serverPause =
+        DownloadRetry::parseRetryAfter(request->retryAfter(), QDateTime::currentDateTimeUtc());
+    scheduleImageRetry(reason, DownloadRetry::pauseSeconds(imageRetries + 1, serverPause));
+    return true;
+}
+
+void UpdateChecker::scheduleImageRetry(const QString &reason, int seconds)
+{
+    ++imageRetries;
+    qCritical("The image download from %s failed (%s): try %d of %d in %d s",
+                  qPrintable(imageUrl.toString()), qPrintable(reason), imageRetries, DownloadRetry::maxRetries,
+                  seconds);
+    emit downloadRetrying(imageRetries, DownloadRetry::maxRetries, seconds);
+    retryTimer.start(seconds * retryPauseUnit());
 }
 
 void UpdateChecker::onImageFailed(ServerRequest::Failure failure, const QString &reason)
@@ -418,6 +599,8 @@ void UpdateChecker::onImageFailed(ServerRequest::Failure failure, const QString 
         reportSavingProblem(savingProblem);
         return;
     }
+    if (retryImage(failure, reason))
+        return;
     if (reportCommonFailure(failure))
         return;
     // An empty image, or one that may have been cut short, is no image: it
@@ -443,6 +626,17 @@ void UpdateChecker::reportSavingProblem(const char *diagnostic)
 
 void UpdateChecker::onImageStored(FirmwareStore::Result result)
 {
+    // A start stored by an earlier try may be what spoilt the image (a
+    // machine that lost power keeps what it had not written as zeros): the
+    // image is fetched once more from its first byte. Nothing of the
+    // mismatch was kept.
+    if (result == FirmwareStore::Result::NotMatching && imageResumed
+        && imageRetries < DownloadRetry::maxRetries) {
+        imageResumed = false;
+        scheduleImageRetry(QStringLiteral("the image went on from stored bytes and does not match its digest"),
+                           DownloadRetry::pauseSeconds(imageRetries + 1, std::nullopt));
+        return;
+    }
     // The store has finished with its files either way; it is in its own
     // signal here, so it goes once that is over.
     imageStore.release()->deleteLater();

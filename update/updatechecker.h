@@ -3,6 +3,7 @@
 
 #include "firmwarestore.h"
 #include "imagedigest.h"
+#include "imagestore.h"
 #include "serverrequest.h"
 #include "unittype.h"
 
@@ -11,12 +12,13 @@
 #include <QObject>
 #include <QSslError>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
 #include <optional>
 
-class ImageStore;
 class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -45,11 +47,17 @@ public:
     void checkUpdate();
     void downloadError();
 
+    // The update server built in (or the test seam's).
+    static QString builtInServer();
+
     // Test seams; the product never calls them. An empty address and an
     // interval of 0 restore the defaults: the compiled-in update server and
     // 30 s.
     static void setServerAddressForTesting(const QString &baseAddress);
     static void setWatchdogIntervalForTesting(int milliseconds);
+    // How long a second of the pauses between image tries lasts; 0
+    // restores 1000 ms.
+    static void setRetryPauseUnitForTesting(int milliseconds);
 
 signals:
     void findMainNewVersion(QString newVersion, QString changeLog);
@@ -65,6 +73,15 @@ signals:
     void changeUpdateFileName(QString);
     // The firmware image request has gone out (after an accepted prompt).
     void firmwareDownloadStarted();
+    // The image the index names (by its digest) is the one stored already:
+    // newUpdateFileDownloaded(true) follows with no download.
+    void imageAlreadyStored(QString version);
+    // The image download failed and is tried again in seconds: retry of
+    // retries (1 for the first). It goes on from the bytes stored where the
+    // server allows it.
+    void downloadRetrying(int retry, int retries, int seconds);
+    // The image download goes on from the bytes stored: percent of it is in.
+    void downloadResumed(int percent);
     // The address of a newer updater build, checked to be a web address:
     // whoever shows the updater opens it with the desktop's handler. Comes
     // just before startDownloadMainUpdate().
@@ -101,8 +118,15 @@ private:
     static std::optional<int> usableVersion(const QString &key, const QString &value);
     void onChangeLog(bool mainChangeLog, const QByteArray &body);
     void onChangeLogFailed(bool mainChangeLog, ServerRequest::Failure failure, const QString &reason);
+    void onImagePrepared(ImageStore::Start start, qint64 offset, const QByteArray &validator);
+    void startImageRequest(qint64 offset, const QByteArray &validator);
+    void onImageHead(qint64 from, qint64 total, const QByteArray &etag, const QByteArray &lastModified);
     void onImage();
     void onImageFailed(ServerRequest::Failure failure, const QString &reason);
+    // A failed image download tried again after a pause, while tries are
+    // left; false when it is not worth one.
+    bool retryImage(ServerRequest::Failure failure, const QString &reason);
+    void scheduleImageRetry(const QString &reason, int seconds);
     void onImageStored(FirmwareStore::Result result);
     void reportSavingProblem(const char *diagnostic);
 
@@ -115,6 +139,17 @@ private:
     // problem reported) when the address is rejected.
     ServerRequest *requestStoredAddress(QString &member, ServerReply::Body body);
     void requestChangeLog(bool mainChangeLog);
+    // An address of the index as it is asked for: itself, or with a bundle
+    // the bundle's file for it (invalid when there is none).
+    QUrl whereToAsk(const QUrl &address) const;
+    // The server (or bundle) the index is asked of, for the diagnostics.
+    QString sourceName() const;
+    // The index (and in a build with index keys its signature) of the
+    // server in turn.
+    void requestIndex();
+    // The next server is asked when this one could not be reached or
+    // failed with a 5xx; false when there is none, or it did not.
+    bool tryNextServer(const ServerRequest *failed, const QString &reason);
     // The failures every request shares: a stall and the size limit.
     // False for any other.
     bool reportCommonFailure(ServerRequest::Failure failure);
@@ -128,6 +163,17 @@ private:
     QString firmwareVersion;
     QString changeLogUrl;
     QString firmwareUrl;
+    // The servers to ask for the index, in order, and the one asked now.
+    QStringList servers;
+    int serverIndex = 0;
+    // The image's address, resolved once for all its tries.
+    QUrl imageUrl;
+    int imageRetries = 0;
+    bool imageDownloadAnnounced = false;
+    // This download went on from bytes stored: a mismatch then may be of
+    // that start, and the image is fetched once more from its first byte.
+    bool imageResumed = false;
+    QTimer retryTimer;
     // The index as the server sent it, carriage returns and all: what its
     // signature is over. Kept from its request until it is checked.
     QByteArray rawIndex;

@@ -37,6 +37,9 @@ constexpr const char *backupSuffix = ".bkp";
 // The name under which the current image is linked or copied before that
 // replaces the backup in one rename.
 constexpr const char *temporaryBackupSuffix = ".bkp.new";
+// Beside an image download cut short ("updater.sb.upd"): what lets it go on
+// (PartialImage). The temporary image stays as long as its note does.
+constexpr const char *resumeNoteSuffix = ".resume";
 constexpr const char *localFirmwareFileName = "SUPER_MEGA_UPDATE.sb";
 // Every update sent to a unit, one JSON line per event (HistoryFormat).
 constexpr const char *historyFileName = "history.jsonl";

@@ -106,6 +106,8 @@ private slots:
     void waitForPluggedUnit();
     void repeat_data();
     void repeat();
+    void bundleCarriedOffline_data();
+    void bundleCarriedOffline();
     void hangup_data();
     void hangup();
     void signedIndex_data();
@@ -847,6 +849,10 @@ void E2eCli::repeat()
     }
     QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("2"));
     QCOMPARE(run.unitImage(0), image);
+    // One download for both: the second unit gets the image stored, which
+    // has the digest the index names.
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    QCOMPARE(run.out.count("The image of 2.4 is already here; no download needed.\n"), 1);
     // Each unit's update is in the history; the second is no check of the first.
     const QByteArray history = readFile(run.dataFile("history.jsonl"));
     QCOMPARE(history.count("\"kind\":\"begin\""), 2);
@@ -1113,6 +1119,54 @@ void E2eCli::reports()
                               + arguments.join(' ').toUtf8() + '\n'),
              written.constData());
     QVERIFY2(written.contains(" failure: no-unit: Error: Device is not found. Please connect.\n"), written.constData());
+}
+
+void E2eCli::bundleCarriedOffline_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("as made") << false;
+    QTest::newRow("a byte of the image changed") << true;
+}
+
+// A bundle made from the update server, the server gone, the bundle copied
+// elsewhere and an update from it on another home: no network at all, the
+// image checked as the online one is.
+void E2eCli::bundleCarriedOffline()
+{
+    QFETCH(bool, changed);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(5000, 9);
+    QTemporaryDir made, carried;
+    QString imagePath;
+    {
+        TestHttpServer server;
+        QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+        serveZr8Update(server, image);
+        CliRun maker;
+        QCOMPARE(maker.run({"--type", "ZR8"}, {"bundle", made.path(), "ZR8"}), 0);
+        QVERIFY2(maker.out.contains("The bundle is in " + made.path().toUtf8()), maker.out.constData());
+        imagePath = QStringLiteral("files/%1/fw/image.sb").arg(QUrl(QString::fromUtf8(buildServer().base)).authority().replace(':', '_'));
+        QCOMPARE(readFile(made.filePath(imagePath)), image);
+        QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {"-a", made.path() + "/.", carried.path()}), 0);
+    if (changed) {
+        QByteArray bytes = readFile(carried.filePath(imagePath));
+        bytes[2500] = char(bytes[2500] ^ 0x40);
+        QVERIFY(writeFile(carried.filePath(imagePath), bytes));
+    }
+    CliRun run;
+    const int exitCode = run.run({"--type", "ZR8"}, {"update", "--yes", "--from", carried.path()});
+    if (changed) {
+        QCOMPARE(exitCode, 1);
+        QVERIFY2(run.err.contains("The downloaded image does not match the update server's index."), run.err.constData());
+        QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("0"));
+        QVERIFY(!QFile::exists(run.dataFile("updater.sb")));
+        return;
+    }
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(readFile(run.dataFile("updater.sb")), image);
 }
 
 void E2eCli::hangup_data()

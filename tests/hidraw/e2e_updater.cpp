@@ -4,6 +4,7 @@
 // build was configured with (when that is a loopback address), and every box
 // checked by the text it shows.
 
+#include "bundlemaker.h"
 #include "buildserver.h"
 #include "minisignsigner.h"
 #include "testhttpserver.h"
@@ -15,6 +16,8 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -50,6 +53,7 @@ private slots:
     void checkedAtNextConnect();
     void signedUpdate();
     void tamperedIndex();
+    void updateFromBundle();
 
 private:
     // The index of a whole ZR8 update from 2.3 to 2.4, its image named by
@@ -431,6 +435,55 @@ void E2eUpdater::tamperedIndex()
     QVERIFY(!QFile::exists(run.appFile(QStringLiteral("updater.sb.bkp"))));
     QVERIFY(!QFile::exists(run.appFile(QStringLiteral("index-time"))));
     QCOMPARE(run.unitRecord(0).value(QStringLiteral("requests")), QStringLiteral("0"));
+}
+
+// A bundle made from the build's server, the server gone: the window given
+// --from DIR offers and sends the bundle's image.
+void E2eUpdater::updateFromBundle()
+{
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray base = buildServer().base;
+    const QByteArray image = sampleImage(6007, 3);
+    QTemporaryDir bundle;
+    {
+        TestHttpServer server;
+        QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+        server.serve(indexPath, TestHttpServer::ok("MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
+                                                   + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin=" + base
+                                                   + "/fw/image.sb\nZR8ChangeLog=" + base + "/fw/log.txt\nZR8Sha256="
+                                                   + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()
+                                                   + "\n"));
+        server.serve("/fw/log.txt", TestHttpServer::ok(changeLog.toUtf8()));
+        server.serve("/fw/image.sb", TestHttpServer::ok(image));
+        BundleMaker maker(bundle.path(), {QStringLiteral("ZR8")});
+        QSignalSpy finished(&maker, &BundleMaker::finished);
+        maker.start();
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(finished.first().first().toString(), QString());
+    }
+
+    UpdaterRun run;
+    QVERIFY2(run.start({QStringLiteral("--type"), QStringLiteral("ZR8"), QStringLiteral("--version"), QStringLiteral("23")},
+                       {QStringLiteral("--from"), bundle.path()}),
+             qPrintable(run.failure()));
+    run.clickConnect();
+    qulonglong box = run.waitForBox(QStringLiteral("ZR8 connected"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    box = run.waitForBox(
+        QStringLiteral("Your unit current version: 2.3 Latest version: 2.4 Would you like to update to latest version?"));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(run.appFile(QStringLiteral("updater.sb"))), image, 15000);
+    QTRY_VERIFY(run.boxes().isEmpty());
+    run.clickUpdateDevice();
+    box = run.waitForBox(QStringLiteral("Update installed correctly, please close program, and disconnect/power off "
+                                        "your controller. When reconnected/power ON your device will have the latest "
+                                        "software."));
+    QVERIFY2(box, qPrintable(run.failure()));
+    run.screen().pressReturn(box);
+    QCOMPARE(run.waitForExit(), 0);
+    QCOMPARE(run.unitImage(0), image);
 }
 
 QTEST_GUILESS_MAIN(E2eUpdater)

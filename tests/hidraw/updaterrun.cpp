@@ -42,7 +42,7 @@ UpdaterRun::~UpdaterRun()
     stop();
 }
 
-bool UpdaterRun::start(const QStringList &unitOptions)
+bool UpdaterRun::start(const QStringList &unitOptions, const QStringList &updaterArguments)
 {
     // A second run starts the same copy on the same display, once the first
     // has ended.
@@ -67,7 +67,7 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     emulator_.setProcessEnvironment(environment);
     emulator_.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments = unitOptions;
-    arguments << QStringLiteral("--record") << record_.path() << QStringLiteral("--") << binary;
+    arguments << QStringLiteral("--record") << record_.path() << QStringLiteral("--") << binary << updaterArguments;
     emulator_.start(QStringLiteral(QUILMO_HIDRAW_UNIT), arguments);
     if (!emulator_.waitForStarted(5000)) {
         failure_ = QStringLiteral("the unit emulator did not start");

@@ -42,7 +42,8 @@ public:
     // Starts the updater under `quilmo-hidraw-unit <unitOptions>` and waits
     // for its window to show its form. Called again, it runs the updater
     // anew in the same application folder (a run still going is stopped).
-    bool start(const QStringList &unitOptions);
+    // updaterArguments go to the updater's own command line.
+    bool start(const QStringList &unitOptions, const QStringList &updaterArguments = QStringList());
 
     void clickConnect();
     void clickUpdateDevice();

@@ -76,6 +76,18 @@ TestHttpServer::Answer TestHttpServer::droppedAfter(const QByteArray &body, qint
     return a;
 }
 
+TestHttpServer::Answer TestHttpServer::rangeOf(const QByteArray &image, qint64 from)
+{
+    Answer a;
+    a.status = 206;
+    a.reason = "Partial Content";
+    a.body = image.mid(int(from));
+    a.headers.append({"Content-Range", "bytes " + QByteArray::number(from) + '-'
+                                           + QByteArray::number(image.size() - 1) + '/'
+                                           + QByteArray::number(image.size())});
+    return a;
+}
+
 TestHttpServer::Answer TestHttpServer::never()
 {
     Answer a;
@@ -126,7 +138,14 @@ QString TestHttpServer::address(const QString &target) const
 
 void TestHttpServer::serve(const QByteArray &target, const Answer &answer)
 {
+    turns_.remove(target);
     answers_.insert(target, answer);
+}
+
+void TestHttpServer::serveInTurn(const QByteArray &target, const QList<Answer> &answers)
+{
+    answers_.remove(target);
+    turns_.insert(target, answers);
 }
 
 QList<TestHttpServer::Request> TestHttpServer::requestsFor(const QByteArray &target) const
@@ -194,7 +213,27 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
     }
     requests_.append(request);
 
-    const Answer answer = answers_.value(request.target, status(404, "Not Found"));
+    Answer answer = answers_.value(request.target, status(404, "Not Found"));
+    if (turns_.contains(request.target) && !turns_.value(request.target).isEmpty()) {
+        QList<Answer> &turns = turns_[request.target];
+        answer = turns.size() > 1 ? turns.takeFirst() : turns.first();
+    }
+    if (answer.honourRange && request.header("Range").startsWith("bytes=")) {
+        QByteArray etag;
+        for (const Header &h : answer.headers) {
+            if (h.first.compare("ETag", Qt::CaseInsensitive) == 0)
+                etag = h.second;
+        }
+        const QByteArray range = request.header("Range").mid(6);
+        bool ok = false;
+        const qint64 from = range.endsWith('-') ? range.chopped(1).toLongLong(&ok) : -1;
+        if (ok && from >= 0 && from < answer.body.size()
+            && (!request.hasHeader("If-Range") || request.header("If-Range") == etag)) {
+            const QList<Header> headers = answer.headers;
+            answer = rangeOf(answer.body, from);
+            answer.headers = headers + answer.headers;
+        }
+    }
     emit requestReceived(request.target);
     respond(socket, answer);
 }

@@ -61,6 +61,10 @@ public:
         // the body goes out in chunks of up to 1000 bytes and a last, empty
         // one. dropAfter and chunkSize then count the encoded bytes.
         bool chunkedEncoding = false;
+        // true: a request with "Range: bytes=N-" (and an If-Range equal to
+        // the answer's ETag header, where it sends one) gets a 206 with the
+        // body from byte N, as a real server answers it.
+        bool honourRange = false;
     };
 
     static Answer ok(const QByteArray &body);
@@ -71,6 +75,9 @@ public:
     static Answer withStatus(int code, const QByteArray &reason, const QByteArray &body);
     // The whole body announced, part of it sent, then the connection ends.
     static Answer droppedAfter(const QByteArray &body, qint64 bytesSent);
+    // A 206 with the part of image from byte from to its end, its
+    // Content-Range saying so.
+    static Answer rangeOf(const QByteArray &image, qint64 from);
     static Answer never();   // accepts the request and answers nothing
     static Answer dropped(); // closes the connection at once
 
@@ -87,6 +94,9 @@ public:
 
     // The answer for a request target (path and query, exactly).
     void serve(const QByteArray &target, const Answer &answer);
+    // The answers for the target's requests in turn, the last one for every
+    // request after it. Takes the place of serve() for the target.
+    void serveInTurn(const QByteArray &target, const QList<Answer> &answers);
 
     const QList<Request> &requests() const { return requests_; }
     QList<Request> requestsFor(const QByteArray &target) const;
@@ -104,6 +114,7 @@ private:
 
     QTcpServer server_;
     QHash<QByteArray, Answer> answers_;
+    QHash<QByteArray, QList<Answer>> turns_;
     QHash<QTcpSocket *, QByteArray> pending_;
     QList<Request> requests_;
 };

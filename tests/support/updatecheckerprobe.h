@@ -19,6 +19,7 @@ public:
     QString &firmwareVersion() { return c.firmwareVersion; }
     QString &changeLogUrl() { return c.changeLogUrl; }
     QString &firmwareUrl() { return c.firmwareUrl; }
+    ImageDigest::Expected &firmwareDigest() { return c.firmwareDigest; }
     // Null until the first request: the network stack is made on first use.
     QNetworkAccessManager *manager() { return c.manager.get(); }
     UnitType &unitType() { return c.unitType; }
