@@ -852,7 +852,10 @@ void E2eCli::repeat()
     // One download for both: the second unit gets the image stored, which
     // has the digest the index names.
     QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
-    QCOMPARE(run.out.count("The image of 2.4 is already here; no download needed.\n"), 1);
+    // The line that says so is one of the text lines; with --json only the
+    // objects come on stdout.
+    if (!json)
+        QCOMPARE(run.out.count("The image of 2.4 is already here; no download needed.\n"), 1);
     // Each unit's update is in the history; the second is no check of the first.
     const QByteArray history = readFile(run.dataFile("history.jsonl"));
     QCOMPARE(history.count("\"kind\":\"begin\""), 2);
