@@ -83,10 +83,12 @@ bool CommandRun::transferEnded()
     return guard->stopAskedWhileFlashing();
 }
 
-void CommandRun::fail(const QString &title, const QString &text, int exitCode)
+void CommandRun::fail(const QString &title, const QString &text, int exitCode, const char *reason)
 {
     if (finished_)
         return;
+    if (reason)
+        reason_ = QString::fromLatin1(reason);
     report_.failure = output_->failure(title, text);
     finish(exitCode);
 }

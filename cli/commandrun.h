@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "commandreport.h"
+#include "runend.h"
 
 #include <QObject>
 
@@ -55,8 +56,13 @@ public:
     bool transferEnded();
 
     // A failure as the window's box would show it: the line on stderr and
-    // in the JSON object, and the end of the run.
-    void fail(const QString &title, const QString &text, int exitCode);
+    // in the JSON object, and the end of the run. reason: its stable code
+    // (RunEnd::code), when known.
+    void fail(const QString &title, const QString &text, int exitCode, const char *reason = nullptr);
+    // The stable code of how the run (or its last unit) ended, as far as it
+    // is known: RunEnd::code's; empty when none was given.
+    void setReason(RunEnd::Reason reason) { reason_ = QString::fromLatin1(RunEnd::code(reason)); }
+    QString reason() const { return reason_; }
     void finish(int exitCode);
     bool isFinished() const { return finished_; }
 
@@ -77,6 +83,7 @@ private:
     // The question open is an offer(), whose No does not end the run.
     bool offering = false;
     bool finished_ = false;
+    QString reason_;
 };
 
 #endif // COMMANDRUN_H

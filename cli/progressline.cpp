@@ -17,15 +17,17 @@ int percentOf(qint64 done, qint64 total)
 }
 } // namespace
 
-ProgressLine::ProgressLine(const QString &phase, Form form, qint64 knownBytesPerMs)
+ProgressLine::ProgressLine(const QString &phase, Form form, bool transfer)
     : phase(phase)
     , form(form)
-    , knownBytesPerMs(knownBytesPerMs)
+    , transfer(transfer)
 {
 }
 
 QString ProgressLine::update(qint64 done, qint64 total, qint64 elapsedMs)
 {
+    if (transfer)
+        estimate.add(elapsedMs, done, total);
     const int percent = percentOf(done, total);
     if (form == Form::Plain) {
         if (total <= 0)
@@ -49,9 +51,10 @@ QString ProgressLine::update(qint64 done, qint64 total, qint64 elapsedMs)
     if (total > 0) {
         qint64 leftMs = -1;
         const qint64 left = qMax<qint64>(0, total - done);
-        if (knownBytesPerMs > 0)
-            leftMs = (left + knownBytesPerMs - 1) / knownBytesPerMs;
-        else if (rate > 0)
+        if (transfer) {
+            const int seconds = estimate.secondsLeft();
+            leftMs = seconds < 0 ? -1 : qint64(seconds) * 1000;
+        } else if (rate > 0)
             leftMs = static_cast<qint64>(left * 1000.0 / rate);
         text += QStringLiteral("  %1 %  %2  ").arg(percent, 3).arg(rateText(rate))
                 + QCoreApplication::translate("ProgressLine", "%1 left").arg(durationText(leftMs));

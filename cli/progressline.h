@@ -1,6 +1,8 @@
 #ifndef PROGRESSLINE_H
 #define PROGRESSLINE_H
 
+#include "transferestimate.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,9 +19,9 @@ class ProgressLine
 public:
     enum class Form { Terminal, Plain };
 
-    // knownBytesPerMs: the pace when it is known beforehand (the transfer
-    // sends 60 bytes a millisecond), for the time left; 0 measures it.
-    ProgressLine(const QString &phase, Form form, qint64 knownBytesPerMs = 0);
+    // transfer: the time left is the transfer's estimate (TransferEstimate,
+    // the one the window shows); otherwise it is measured from the pace so far.
+    ProgressLine(const QString &phase, Form form, bool transfer = false);
 
     // The text for done of total bytes, elapsedMs after the phase began;
     // empty when nothing new is to be written. A total of 0 or less is not
@@ -38,7 +40,8 @@ public:
 private:
     QString phase;
     Form form;
-    qint64 knownBytesPerMs;
+    bool transfer;
+    TransferEstimate estimate;
     int lastTenth = 0;        // plain form: the tenths written so far
     int lastPercent = -1;     // terminal: the percent last written
     qint64 lastWriteMs = -1;  // terminal: when the line was last written

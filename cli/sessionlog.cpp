@@ -135,10 +135,10 @@ bool CliSession::prepareLogFile()
 
 void CliSession::startLog()
 {
-    if (unit.halves == 2) {
+    if (current.unit.halves == 2) {
         // The unit link reads the log of a single unit only.
         failUnit(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log of a dual unit cannot be read."),
-                 ExitCode::failure);
+                 ExitCode::failure, RunEnd::Reason::UnitError);
         return;
     }
     QMetaObject::invokeMethod(link, &UnitLink::startLogDownload, Qt::QueuedConnection);
@@ -146,7 +146,7 @@ void CliSession::startLog()
 
 void CliSession::onLogDownloadProgress(int percent)
 {
-    showProgress(QCoreApplication::translate("quilmo-cli", "Reading the log"), percent, 100, -1);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Reading the log"), percent, 100, true);
 }
 
 void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
@@ -158,7 +158,8 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
         const QString text = windowText(UnitMessages::logIncomplete)
                                  .arg(outcome.receivedParts)
                                  .arg(outcome.announcedParts);
-        failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, ExitCode::failure);
+        failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, ExitCode::failure,
+                 RunEnd::Reason::UnitError);
         return;
     }
     run->output().notice(QCoreApplication::translate("quilmo-cli", "Download log file is complete: %1").arg(logFile));

@@ -1,10 +1,15 @@
 // The history keeper's own pieces: the name a record gives the unit, and a
-// transfer whose image cannot be read, which writes no record.
+// begin line that cannot be written, which says why and leaves no record
+// open.
 
 #include "historykeeper.h"
 #include "testappdir.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <QTest>
 
 class TestHistoryKeeper : public QObject
@@ -35,15 +40,19 @@ private slots:
         QCOMPARE(HistoryKeeper::unitName(unit), name);
     }
 
-    void unreadableImageWritesNoRecord()
+    void unwritableBeginSaysWhy()
     {
         TestAppDir dir;
         HistoryKeeper keeper(dir.path());
+        QVERIFY(QDir().mkdir(keeper.filePath()));
         FoundUnit unit;
-        QVERIFY(!keeper.begin(unit, 24, dir.file(QStringLiteral("missing.sb"))));
+        QString error;
+        QVERIFY(!keeper.begin(unit, 24, QByteArray(32, 'a'), 1000, &error));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EISDIR)));
         QVERIFY(!keeper.recordOpen());
-        keeper.end(HistoryOutcome::Failed, QStringLiteral("no image"));
-        QVERIFY(!QFile::exists(keeper.history().filePath()));
+        // An end without a begin writes nothing.
+        keeper.end(HistoryOutcome::Failed, QStringLiteral("no record"));
+        QVERIFY(keeper.history().records().isEmpty());
     }
 };
 

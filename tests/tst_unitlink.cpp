@@ -7,6 +7,7 @@
 #include "transferworker.h"
 #include "unitcatalogue.h"
 #include "unitlink.h"
+#include "unitmessages.h"
 #include "unitlogside.h"
 #include "unitthread.h"
 #include "unittransferside.h"
@@ -254,8 +255,12 @@ private slots:
         }
         if (problem == "missing")
             QVERIFY(QFile::remove(path));
-        if (problem == "shrinks" || problem == "grows" || problem == "missing")
+        const bool changes = problem == "shrinks" || problem == "grows";
+        if (problem == "missing")
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Cannot (open|read) the firmware image"));
+        if (changes)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^(Cannot read the firmware image|The firmware "
+                                                                   "image .* changed after it was checked)"));
 
         QSignalSpy failed(link, &UnitLink::transferFailed);
         QSignalSpy finished(link, &UnitLink::updateFinished);
@@ -272,7 +277,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
         QTest::qWait(50);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), TransferWorker::fileProblemText());
+        // A file changed while it is sent is said to have changed (its bytes
+        // sent are not the ones digested); one that is not there, to be missing.
+        const QStringList said{TransferWorker::fileProblemText(), QString::fromLatin1(UnitMessages::imageChanged)};
+        if (changes)
+            QVERIFY2(said.contains(failed.at(0).at(0).toString()), qPrintable(failed.at(0).at(0).toString()));
+        else
+            QCOMPARE(failed.at(0).at(0).toString(), TransferWorker::fileProblemText());
         QCOMPARE(finished.count() + lost.count(), 0);
         QVERIFY(!side->lastPacketSeen());
         if (problem == "missing" || problem == "empty")

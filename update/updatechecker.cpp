@@ -119,6 +119,7 @@ void UpdateChecker::checkUpdate()
 {
     problemReported = false;
     indexVerified = false;
+    storedDigest.clear();
     rawIndex.clear();
     pendingIndex.clear();
 
@@ -433,6 +434,7 @@ void UpdateChecker::onImageStored(FirmwareStore::Result result)
 {
     // The store has finished with its files either way; it is in its own
     // signal here, so it goes once that is over.
+    storedDigest = result == FirmwareStore::Result::Stored ? imageStore->sha256() : QByteArray();
     imageStore.release()->deleteLater();
     switch (result) {
     case FirmwareStore::Result::Stored:

@@ -40,6 +40,10 @@ public:
     // index has been read; none before, or when the index's value is not
     // one the unit can hold.
     std::optional<int> latestFirmwareVersion() const { return latestFirmware; }
+    // The SHA-256 the store computed of the image it put in place, once
+    // newUpdateFileDownloaded(true) has come for a download; empty for a
+    // local firmware file and before.
+    QByteArray storedSha256() const { return storedDigest; }
     void setCurVersion(unsigned char version);
     void setCurVersion(QString version);
     void checkUpdate();
@@ -147,6 +151,7 @@ private:
     bool indexVerified = false;
     // The digest the index names for the unit's image, if any.
     ImageDigest::Expected firmwareDigest;
+    QByteArray storedDigest;
 };
 
 #endif // UPDATECHECKER_H

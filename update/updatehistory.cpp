@@ -99,7 +99,9 @@ bool UpdateHistory::append(const QByteArray &line)
             fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
     }
     if (fd < 0) {
-        qErrnoWarning(errno, "Can't open the update history %s", name.constData());
+        const int error = errno;
+        qErrnoWarning(error, "Can't open the update history %s", name.constData());
+        errno = error; // for the caller's own line
         return false;
     }
     // After a torn line the new one starts on a line of its own, or it would
@@ -111,10 +113,13 @@ bool UpdateHistory::append(const QByteArray &line)
     ::close(fd);
     if (!written) {
         qErrnoWarning(error, "Can't write the update history %s", name.constData());
+        errno = error;
         return false;
     }
     if (created && !syncFolder(directory)) {
-        qErrnoWarning(errno, "Can't sync the folder of the update history %s", name.constData());
+        const int syncError = errno;
+        qErrnoWarning(syncError, "Can't sync the folder of the update history %s", name.constData());
+        errno = syncError;
         return false;
     }
     return true;

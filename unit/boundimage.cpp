@@ -1,0 +1,141 @@
+#include "boundimage.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr qint64 pieceBytes = 256 * 1024;
+
+// pread until count bytes are in or the file ends; -1 on an error.
+qint64 readAt(int fd, char *into, qint64 count, qint64 offset)
+{
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, into + got, size_t(count - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+} // namespace
+
+BoundImage::BoundImage(int fd, const QString &path, qint64 size)
+    : fd(fd)
+    , path_(path)
+    , size_(size)
+{
+}
+
+BoundImage::~BoundImage()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+std::shared_ptr<BoundImage> BoundImage::open(const QString &path, QString *problem)
+{
+    const auto refuse = [&](const QString &why) {
+        if (problem)
+            *problem = why;
+        return std::shared_ptr<BoundImage>();
+    };
+    // Not blocking in the open: a FIFO put there would hold it for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        return refuse(S_ISREG(status.st_mode) ? QString::fromLocal8Bit(std::strerror(error))
+                                               : QStringLiteral("not a regular file"));
+    }
+    if (status.st_size <= 0 || status.st_size > maxSize) {
+        ::close(fd);
+        return refuse(status.st_size <= 0 ? QStringLiteral("empty") : QStringLiteral("too large"));
+    }
+    // Reads of a regular file do not block; the flag only guarded the open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return std::shared_ptr<BoundImage>(new BoundImage(fd, path, status.st_size));
+}
+
+bool BoundImage::pass()
+{
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    QCryptographicHash sha256(QCryptographicHash::Sha256);
+    QByteArray piece(int(pieceBytes), Qt::Uninitialized);
+    qint64 offset = 0;
+    while (offset < size_) {
+        const qint64 wanted = qMin(pieceBytes, size_ - offset);
+        if (readAt(fd, piece.data(), wanted, offset) != wanted)
+            return false;
+        md5.addData(piece.constData(), int(wanted));
+        sha256.addData(piece.constData(), int(wanted));
+        offset += wanted;
+    }
+    digests_.md5Hex = md5.result().toHex();
+    digests_.sha256 = sha256.result();
+    digests_.size = size_;
+    return true;
+}
+
+bool BoundImage::fill(qint64 offset)
+{
+    buffer.resize(int(pieceBytes));
+    const qint64 got = readAt(fd, buffer.data(), qMin(pieceBytes, size_ - offset), offset);
+    if (got < 0) {
+        buffer.clear();
+        return false;
+    }
+    buffer.resize(int(got));
+    bufferOffset = offset;
+    return true;
+}
+
+bool BoundImage::read(qint64 offset, char *bytes, qint64 count)
+{
+    if (offset == 0) {
+        sent.reset();
+        sentUpTo = 0;
+        sentInOrder = true;
+        buffer.clear();
+    }
+    if (count <= 0)
+        return true;
+    if (offset < 0 || offset + count > size_)
+        return false;
+    if (offset < bufferOffset || offset + count > bufferOffset + buffer.size()) {
+        if (!fill(offset) || buffer.size() < count)
+            return false;
+    }
+    std::memcpy(bytes, buffer.constData() + (offset - bufferOffset), size_t(count));
+    if (offset == sentUpTo) {
+        sent.addData(bytes, int(count));
+        sentUpTo += count;
+    } else {
+        sentInOrder = false;
+    }
+    return true;
+}
+
+bool BoundImage::sentMatches()
+{
+    if (!sentInOrder || sentUpTo != size_ || digests_.sha256.isEmpty())
+        return false;
+    // A file grown since: not the image that was checked either.
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size != size_)
+        return false;
+    return sent.result() == digests_.sha256;
+}
