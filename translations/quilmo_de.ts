@@ -329,6 +329,16 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Die Firmware-Datei hat sich nach der Prüfung geändert; sie wurde daher nicht vollständig gesendet und nichts wurde installiert.
+Versuchen Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Der Update-Verlauf %1 kann nicht geschrieben werden: %2. Es wurde nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -329,6 +329,16 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>El archivo de firmware cambió después de comprobarlo, así que no se envió completo y no se instaló nada.
+Vuelva a intentar la actualización.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>No se puede escribir el historial de actualizaciones %1: %2. No se envió nada.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

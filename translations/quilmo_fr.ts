@@ -329,6 +329,16 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Le fichier du firmware a changé après sa vérification : il n’a donc pas été envoyé en entier et rien n’a été installé.
+Réessayez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>L’historique des mises à jour %1 ne peut pas être écrit : %2. Rien n’a été envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -329,6 +329,16 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Il file del firmware è cambiato dopo il controllo, quindi non è stato inviato per intero e non è stato installato nulla.
+Riprova l'aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Impossibile scrivere la cronologia degli aggiornamenti %1: %2. Non è stato inviato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

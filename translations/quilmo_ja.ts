@@ -329,6 +329,16 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>ファームウェアファイルが確認後に変更されたため、すべては送信されず、何もインストールされませんでした。
+もう一度アップデートしてください。</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>アップデート履歴 %1 に書き込めません: %2。何も送信されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

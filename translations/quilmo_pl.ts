@@ -329,6 +329,16 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Plik oprogramowania zmienił się po sprawdzeniu, więc nie został wysłany w całości i nic nie zostało zainstalowane.
+Spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Nie można zapisać historii aktualizacji %1: %2. Nic nie zostało wysłane.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

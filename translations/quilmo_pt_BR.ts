@@ -329,6 +329,16 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>O arquivo de firmware mudou depois de ser verificado, então não foi enviado por inteiro e nada foi instalado.
+Tente a atualização novamente.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Não é possível gravar o histórico de atualizações %1: %2. Nada foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

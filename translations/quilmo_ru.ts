@@ -329,6 +329,16 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Файл прошивки изменился после проверки, поэтому он не был отправлен целиком и ничего не установлено.
+Попробуйте обновить ещё раз.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Не удаётся записать журнал обновлений %1: %2. Ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -329,6 +329,16 @@ Check the connections between PC and the unit and to try the update again.</sour
         <source>The unit was found, but access was denied. To allow it, install the udev rule 70-quilmo-units.rules as the updater&apos;s README describes and reconnect the unit.</source>
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Файл прошивки змінився після перевірки, тому його не надіслано повністю і нічого не встановлено.
+Спробуйте оновити ще раз.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Не вдається записати журнал оновлень %1: %2. Нічого не надіслано.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
