@@ -126,9 +126,6 @@ private:
     // from the written request to the end (isFlashing: system sleep is held
     // off, and closing the window asks first).
     UpdateRun *updateRun = nullptr;
-    // The end of a transfer that a press of Update Device halted: its box
-    // is the press's.
-    bool haltingTransfer = false;
     bool closeQuestionOpen = false;
     // The time left on the transfer bar while the image is sent.
     TransferTimeLeft *transferTimeLeft = nullptr;

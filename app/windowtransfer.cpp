@@ -69,9 +69,7 @@ void MainWindow::stopTransfer()
     RunEnd::End why;
     why.reason = RunEnd::Reason::Stopped;
     why.source = QString::fromLatin1(UnitMessages::imageMissing);
-    haltingTransfer = true;
     updateRun->stop(why);
-    haltingTransfer = false;
 }
 
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
@@ -118,9 +116,10 @@ void MainWindow::onInstalling()
 void MainWindow::onTransferEnded(const RunEnd::End &end)
 {
     transferTimeLeft->stop();
-    if (haltingTransfer)
-        return;
     switch (end.reason) {
+    case RunEnd::Reason::Stopped:
+        // Halted by a press of Update Device, whose box says why.
+        return;
     case RunEnd::Reason::Installed:
         ui->progressBarUpdate->setValue(100);
         ui->progressBarUpdate->setEnabled(false);

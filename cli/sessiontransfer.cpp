@@ -62,7 +62,11 @@ bool CliSession::checkFlashFile()
 void CliSession::askToFlash()
 {
     current.questionAsked = true;
-    current.afterYes = [this] { flashImage(flashFile, std::nullopt, run->request().sha256); };
+    // Sent only as it was checked at the start: --sha256's digest, or the
+    // one that first pass gave.
+    const QByteArray wanted =
+        run->request().sha256.isEmpty() ? flashFile->digests().sha256 : run->request().sha256;
+    current.afterYes = [this, wanted] { flashImage(flashFile, std::nullopt, wanted); };
     run->confirm(TerminalQuestion::flashQuestion(
         unitName(),
         current.unit.version >= 0 ? UpdateDecision::versionText(current.unit.version)
@@ -123,7 +127,8 @@ void CliSession::onTransferEnded(const RunEnd::End &end)
                  end.reason);
         return;
     case RunEnd::Reason::DigestMismatch:
-        // flash --sha256: the file as sent is named with both digests.
+        // flash --sha256: the file as it was to be sent is named with both
+        // digests.
         if (run->request().command == CommandLine::Command::Flash && !run->request().sha256.isEmpty()) {
             failUnit(windowText("Error"),
                      digestMismatchLine(run->request().file, current.update->imageDigests().sha256,

@@ -23,7 +23,7 @@ constexpr int installReadTimeoutMs = 100;
 std::atomic<int> readyLimitMs{TransferWorker::defaultReadyLimitMs};
 std::atomic<int> installSilenceLimitMs{TransferWorker::defaultInstallSilenceLimitMs};
 std::atomic<int> bytesReportIntervalMs{TransferWorker::defaultBytesReportIntervalMs};
-constexpr qint64 packetDataSize = 60;
+constexpr qint64 packetDataSize = qint64(HidReport::dataSize);
 
 // The English source: faces translate what they show.
 QString text(const char *source)

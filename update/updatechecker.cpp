@@ -1,6 +1,7 @@
 #include "updatechecker.h"
 
 #include "applicationdirectory.h"
+#include "diskworker.h"
 #include "firmwarestore.h"
 #include "imagestore.h"
 #include "indexkeys.h"
@@ -251,8 +252,14 @@ void UpdateChecker::onSignature(const QByteArray &signature)
     }
     // The index holds; a time that cannot be kept only weakens the next
     // check against an older index, it does not make this one less true.
-    if (!store.accept(verdict.timestamp))
-        qErrnoWarning("The index time could not be kept in %s", qPrintable(store.path()));
+    // Its sync and rename wait on the disk: never on this thread.
+    if (!indexTimeWriter)
+        indexTimeWriter = std::make_unique<DiskWorker>();
+    indexTimeWriter->post([directory = ApplicationDirectory::path(), timestamp = verdict.timestamp] {
+        IndexTimeStore kept(directory);
+        if (!kept.accept(timestamp))
+            qErrnoWarning("The index time could not be kept in %s", qPrintable(kept.path()));
+    });
     indexVerified = true;
     decide(body);
 }

@@ -18,6 +18,7 @@
 
 class ImageStore;
 class QAuthenticator;
+class DiskWorker;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -152,6 +153,9 @@ private:
     // The digest the index names for the unit's image, if any.
     ImageDigest::Expected firmwareDigest;
     QByteArray storedDigest;
+    // Keeps the accepted index's time on a thread of its own; its
+    // destruction waits for the write under way.
+    std::unique_ptr<DiskWorker> indexTimeWriter;
 };
 
 #endif // UPDATECHECKER_H

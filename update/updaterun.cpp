@@ -53,24 +53,24 @@ UpdateRun::UpdateRun(UnitLink *link, const QString &directory, QObject *parent)
     // send()) are dropped here.
     connect(link, &UnitLink::requestWritten, this, &UpdateRun::onRequestWritten);
     connect(link, &UnitLink::sendingStarted, this, [this] {
-        if (isRunning())
+        if (transferring())
             emit sendingStarted();
     });
     connect(link, &UnitLink::sendingProgress, this, [this](int percent) {
-        if (isRunning())
+        if (transferring())
             emit sendingProgress(percent);
     });
     connect(link, &UnitLink::sendingBytes, this, [this](qint64 sent, qint64 total) {
-        if (isRunning())
+        if (transferring())
             emit sendingBytes(sent, total);
     });
     connect(link, &UnitLink::installing, this, &UpdateRun::onInstalling);
     connect(link, &UnitLink::installProgress, this, [this](int value) {
-        if (isRunning())
+        if (transferring())
             emit installProgress(value);
     });
     connect(link, &UnitLink::updateFinished, this, [this] {
-        if (isRunning())
+        if (transferring())
             finish(endOf(RunEnd::Reason::Installed, UnitMessages::installed));
     });
     connect(link, &UnitLink::transferFailed, this, &UpdateRun::onTransferFailed);
@@ -245,7 +245,7 @@ void UpdateRun::onBegun(const Begun &begun, bool stopped)
 
 void UpdateRun::stop(const RunEnd::End &why)
 {
-    if (!isRunning())
+    if (!transferring())
         return;
     if (phase == Phase::Checking) {
         // The pass or the begin line is under way: its end is recorded
@@ -273,7 +273,7 @@ void UpdateRun::onRequestWritten()
 
 void UpdateRun::onInstalling()
 {
-    if (!isRunning())
+    if (!transferring())
         return;
     // The whole image is out; installed or not, the history says so now,
     // once however often the unit reports it.
@@ -286,7 +286,7 @@ void UpdateRun::onInstalling()
 
 void UpdateRun::onTransferFailed(const QString &text)
 {
-    if (!isRunning())
+    if (!transferring())
         return;
     RunEnd::End end;
     end.reason = reasonOfFailure(text);
@@ -296,14 +296,14 @@ void UpdateRun::onTransferFailed(const QString &text)
 
 void UpdateRun::onLinkLost(bool timeLimit)
 {
-    if (!isRunning())
+    if (!transferring())
         return;
     finish(endOf(timeLimit ? RunEnd::Reason::TimeLimit : RunEnd::Reason::LostLink, UnitMessages::hidError));
 }
 
 void UpdateRun::onRefused(int why)
 {
-    if (!isRunning())
+    if (!transferring())
         return;
     if (UnitLink::Refusal(why) == UnitLink::Refusal::LogDownloadRuns)
         finish(endOf(RunEnd::Reason::Busy, unitBusyReason));
@@ -322,10 +322,21 @@ void UpdateRun::record(int outcome, const QString &reason)
 void UpdateRun::finish(const RunEnd::End &end)
 {
     const bool installed = end.reason == RunEnd::Reason::Installed;
+    const bool recorded = recordOpen;
     record(int(installed ? HistoryOutcome::Installed : HistoryOutcome::Failed), installed ? QString() : end.english());
     recordOpen = false;
-    phase = Phase::Idle;
     image.reset();
     inhibitor->release();
-    emit ended(end);
+    if (!recorded) {
+        phase = Phase::Idle;
+        emit ended(end);
+        return;
+    }
+    // The end is told once the history has it: a face that ends the program
+    // with its box leaves the record whole.
+    phase = Phase::Ending;
+    disk->run<bool>([] { return true; }, this, [this, end](bool) {
+        phase = Phase::Idle;
+        emit ended(end);
+    });
 }

@@ -29,7 +29,8 @@ class UnitLink;
 // come back on the thread the run lives on, as signals.
 //
 // A face asks the run's questions (verdict, answered by answerResume) and
-// shows its progress and its end (ended, exactly once per send()). A run
+// shows its progress and its end (ended, exactly once per send(), once the
+// history has the end's line). A run
 // holds no global state: several runs, each over its own unit link, may
 // exist at once.
 class UpdateRun : public QObject
@@ -72,7 +73,8 @@ public:
     void send(std::shared_ptr<BoundImage> image, std::optional<int> targetVersion,
               const QByteArray &expectedSha256);
     // Ends the transfer under way without a report of the link's; ended()
-    // follows with why, which the history records.
+    // follows with why, which the history records (ended() comes from the
+    // event loop then, once the history has the line).
     void stop(const RunEnd::End &why);
 
     // From send() until ended().
@@ -99,7 +101,10 @@ signals:
     void ended(const RunEnd::End &end);
 
 private:
-    enum class Phase { Idle, Checking, Requested, Flashing };
+    // Ending: the end's history line is on its way to the disk; ended()
+    // comes once it is written.
+    enum class Phase { Idle, Checking, Requested, Flashing, Ending };
+    bool transferring() const { return phase != Phase::Idle && phase != Phase::Ending; }
     struct Begun {
         bool passed = false;
         bool matches = false;
