@@ -151,7 +151,6 @@ private:
     std::optional<int> target;
     QByteArray expected;
     bool recordOpen = false;
-    bool sentRecorded = false;
     QString stoppedReason;
     std::shared_ptr<Gate> gate;
 };
