@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-// SIGINT and SIGTERM (StopSignals) as close requests: the window is closed,
+// SIGINT, SIGTERM and SIGHUP (StopSignals) as close requests: the window is closed,
 // and asks first while a unit is being flashed. Once the window has closed,
 // or when there is no window, the application quits and the process ends
 // with exit code 0.

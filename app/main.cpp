@@ -3,6 +3,7 @@
 #include "folderlock.h"
 #include "mainwindow.h"
 #include "runreport.h"
+#include "standarddescriptors.h"
 #include "translations.h"
 #include "updaterversion.h"
 
@@ -11,8 +12,16 @@
 #include <QNetworkProxyFactory>
 #include <QTextCodec>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Before anything opens a descriptor: a closed one would be taken by
+    // the next file or pipe, and stderr's lines would go into it.
+    StandardDescriptors::ensureOpen();
+    // Diagnostics into a pipe whose reader has gone fail (EPIPE) instead of
+    // ending the window in the middle of a flash.
+    ::signal(SIGPIPE, SIG_IGN);
     // Every diagnostic of this run, from the first on, also into a report
     // for the user to send.
     const RunReport report(QStringLiteral("quilmo-updater"));
@@ -29,7 +38,7 @@ int main(int argc, char *argv[])
         QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"), folderLock.refusalText());
         return 1;
     }
-    // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
+    // From here on SIGINT, SIGTERM and SIGHUP are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;
     {

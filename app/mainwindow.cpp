@@ -45,7 +45,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(updateChecker, &UpdateChecker::downloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadFinished, this, &MainWindow::onLogDownloadFinished);
-    connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, ui->updateDeviceButton, &QPushButton::setEnabled);
+    connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, this, &MainWindow::onImageReady);
     // The digest the store computed of the image it put in place: the run
     // sends only an image that still has it.
     connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, this,

@@ -65,6 +65,9 @@ private slots:
     void onYouHaveLastVersion();
     void onYouHaveProblem(QString msg, QString msg2);
     void onFirmwareDownloadStarted();
+    // An image to send is at hand (or no longer): Update Device is enabled,
+    // the transfer line says so.
+    void onImageReady(bool ready);
     void on_downloadLogFile_pressed();
     void on_stopDownloadingFile_pressed();
 

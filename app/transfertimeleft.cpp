@@ -1,5 +1,7 @@
 #include "transfertimeleft.h"
 
+#include "progressvoice.h"
+
 #include <QCoreApplication>
 #include <QProgressBar>
 
@@ -16,6 +18,9 @@ void TransferTimeLeft::start(qint64 bytes)
     started = true;
     sending = false;
     bytesKnown = false;
+    // The bar shows the sending from here on, and is named so.
+    if (ProgressVoice *voice = ProgressVoice::of(bar))
+        voice->setName(QCoreApplication::translate("MainWindow", "Sending the firmware to the unit"));
 }
 
 void TransferTimeLeft::stop()
@@ -23,7 +28,19 @@ void TransferTimeLeft::stop()
     started = false;
     sending = false;
     bytesKnown = false;
-    bar->resetFormat();
+    showTimeLeft(QString());
+}
+
+void TransferTimeLeft::showTimeLeft(const QString &clock)
+{
+    if (clock.isEmpty()) {
+        bar->resetFormat();
+    } else {
+        // %p% is the bar's own percent, so the text keeps in step with it.
+        bar->setFormat(QCoreApplication::translate("MainWindow", "%p% · %1 left").arg(clock));
+    }
+    if (ProgressVoice *voice = ProgressVoice::of(bar))
+        voice->setTimeLeft(clock);
 }
 
 qint64 TransferTimeLeft::elapsed()
@@ -70,13 +87,7 @@ void TransferTimeLeft::showBytesAt(qint64 sent, qint64 total, qint64 elapsedMs)
 void TransferTimeLeft::showEstimate()
 {
     const int seconds = estimate.secondsLeft();
-    if (seconds < 0) {
-        bar->resetFormat();
-        return;
-    }
-    // %p% is the bar's own percent, so the text keeps in step with it; %1
-    // is the time left.
-    bar->setFormat(QCoreApplication::translate("MainWindow", "%p% · %1 left").arg(clockText(seconds)));
+    showTimeLeft(seconds < 0 ? QString() : clockText(seconds));
 }
 
 QString TransferTimeLeft::clockText(int seconds)

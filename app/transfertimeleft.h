@@ -11,7 +11,8 @@ class QProgressBar;
 
 // While an image is sent, the transfer bar shows the percent and the time
 // left ("39% · 2:31 left", in the user's language); otherwise the bar's own
-// text, the percent alone.
+// text, the percent alone. A screen reader hears the same through the bar's
+// voice ("39 %, 2:31 left").
 class TransferTimeLeft : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,8 @@ private:
     // The clock starts with the first report of either kind.
     qint64 elapsed();
     void showEstimate();
+    // The time left on the bar and in its voice; none when empty.
+    void showTimeLeft(const QString &clock);
 
     QProgressBar *const bar;
     TransferEstimate estimate;

@@ -1,5 +1,10 @@
 #include "ui_mainwindow.h"
 
+#include "progressbaraccessible.h"
+#include "progressbarstyle.h"
+#include "progressvoice.h"
+#include "windowfocus.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +18,8 @@ void Ui_MainWindow::setupUi(QMainWindow *mainWindow)
     if (mainWindow->objectName().isEmpty())
         mainWindow->setObjectName(QStringLiteral("MainWindow"));
     mainWindow->resize(488, 440);
+    // The bars' accessible interface, before the first bar is asked for one.
+    ProgressBarAccessible::install();
 
     centralWidget = new QWidget(mainWindow);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
@@ -63,6 +70,25 @@ void Ui_MainWindow::setupUi(QMainWindow *mainWindow)
 
     mainWindow->setCentralWidget(centralWidget);
 
+    // The bars' texts read on both sides of the filled edge; what they show
+    // is also what a screen reader hears (ProgressVoice), and each label
+    // names its bar.
+    auto *barStyle = new ProgressBarStyle;
+    barStyle->setParent(mainWindow);
+    for (QProgressBar *bar : {progressBarTransfer, progressBarUpdate}) {
+        bar->setStyle(barStyle);
+        new ProgressVoice(bar);
+    }
+    labelTransfer->setBuddy(progressBarTransfer);
+    labelUpdate->setBuddy(progressBarUpdate);
+    // The accessible tree lists the children in their order: top to bottom,
+    // as the window reads.
+    for (QWidget *widget : {static_cast<QWidget *>(labelTransfer), static_cast<QWidget *>(progressBarTransfer),
+                            static_cast<QWidget *>(labelUpdate), static_cast<QWidget *>(progressBarUpdate),
+                            static_cast<QWidget *>(stopDownloadingFile), static_cast<QWidget *>(downloadLogFile),
+                            layoutWidget})
+        widget->raise();
+
     // Keyboard: Tab goes from Connect to Update Device, and Enter presses the
     // focused button as Space does; the window opens with Connect focused.
     connect_button->setAutoDefault(true);
@@ -71,6 +97,8 @@ void Ui_MainWindow::setupUi(QMainWindow *mainWindow)
     QWidget::setTabOrder(updateDeviceButton, stopDownloadingFile);
     QWidget::setTabOrder(stopDownloadingFile, downloadLogFile);
     connect_button->setFocus(Qt::OtherFocusReason);
+    // From then on the focus stays on what matters now.
+    new WindowFocus(mainWindow, updateDeviceButton, {progressBarTransfer, progressBarUpdate});
 
     retranslateUi(mainWindow);
 
@@ -92,13 +120,16 @@ void Ui_MainWindow::retranslateUi(QMainWindow *mainWindow)
 
 #if QT_CONFIG(accessibility)
     // For screen readers. Buttons and labels are named by their texts, which
-    // follow the state; the bars by what they measure.
+    // follow the state; the bars by what they measure (the transfer bar's
+    // name then follows what it shows: the download or the sending).
     progressBarTransfer->setAccessibleName(QCoreApplication::translate("MainWindow", "Sending the firmware to the unit"));
-    progressBarTransfer->setAccessibleDescription(QCoreApplication::translate(
-        "MainWindow", "How much of the firmware has been downloaded or sent to the unit"));
+    ProgressVoice::of(progressBarTransfer)
+        ->setIdleDescription(QCoreApplication::translate(
+            "MainWindow", "How much of the firmware has been downloaded or sent to the unit"));
     progressBarUpdate->setAccessibleName(QCoreApplication::translate("MainWindow", "Installing on the unit"));
-    progressBarUpdate->setAccessibleDescription(
-        QCoreApplication::translate("MainWindow", "How far the unit has got with installing the firmware"));
+    ProgressVoice::of(progressBarUpdate)
+        ->setIdleDescription(
+            QCoreApplication::translate("MainWindow", "How far the unit has got with installing the firmware"));
     labelTransfer->setAccessibleDescription(
         QCoreApplication::translate("MainWindow", "State of the firmware download and transfer"));
     labelUpdate->setAccessibleDescription(

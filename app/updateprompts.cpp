@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "progressvoice.h"
 #include "ui_mainwindow.h"
 #include "unitmessages.h"
 #include "updaterversion.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
 
 // The window's answers to the update checker: prompts and notices. They are
 // queued both ways: a box opens once the checker's emission is over, and an
@@ -15,24 +18,46 @@
 
 namespace {
 
+// A screen reader walks a box's parts in the order of its children, which
+// is the order Qt made them in: the question, made when it is set, would
+// come after the buttons. The order the box reads in: the icon, the
+// versions, the question, the buttons, the details below them.
+void putInReadingOrder(QMessageBox &box)
+{
+    const QStringList parts = {QStringLiteral("qt_msgboxex_icon_label"), QStringLiteral("qt_msgbox_label"),
+                               QStringLiteral("qt_msgbox_informativelabel"), QStringLiteral("qt_msgbox_buttonbox")};
+    for (const QString &name : parts) {
+        if (auto *part = box.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+            part->raise();
+    }
+    if (auto *details = box.findChild<QTextEdit *>())
+        details->parentWidget()->raise();
+}
+
 // A Yes/No box without a parent, the change log in its details area.
-// Escape and closing the box answer No. True for Yes.
-bool askToUpdate(MainWindow *window, const QString &text, const QString &changeLog)
+// Escape and closing the box answer No. True for Yes. Its title stays
+// empty; a screen reader hears the name.
+bool askToUpdate(MainWindow *window, const QString &name, const QString &text, const QString &changeLog)
 {
     QMessageBox box;
+    box.setAccessibleName(name);
     box.setText(text);
     box.setInformativeText(QCoreApplication::translate("MainWindow", "Would you like to update to latest version?"));
-    if (!changeLog.isEmpty())
+    if (!changeLog.isEmpty()) {
         box.setDetailedText(changeLog);
+        if (auto *details = box.findChild<QTextEdit *>())
+            details->setAccessibleName(QCoreApplication::translate("MainWindow", "Change log"));
+    }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
+    putInReadingOrder(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return true;
     case QMessageBox::No:
         return false;
     default:
-        qErrnoWarning("Bug with avaible download window\n");
+        qCritical("Bug with avaible download window\n");
         emit window->notNeedDownloadNewFirmware();
         return false;
     }
@@ -59,7 +84,7 @@ void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
                              .arg(latest / 10)
                              .arg(latest % 10);
 
-    if (askToUpdate(this, text, detailText)) {
+    if (askToUpdate(this, tr("New firmware for the unit"), text, detailText)) {
         // The image to come brings this version (the history's target).
         bool isNumber = false;
         const int target = newVersion.toInt(&isNumber, 10);
@@ -74,7 +99,21 @@ void MainWindow::onFirmwareDownloadStarted()
     // its error box over the transfer line as it was.
     ui->labelTransfer->setEnabled(true);
     ui->labelTransfer->setText(tr("Transfer: download new version"));
+    ProgressVoice::of(ui->progressBarTransfer)->setName(tr("Downloading the firmware"));
     ui->progressBarTransfer->setEnabled(true);
+}
+
+void MainWindow::onImageReady(bool ready)
+{
+    if (!ready) {
+        ui->updateDeviceButton->setEnabled(false);
+        return;
+    }
+    // The image is at hand (downloaded, a local file, or an interrupted
+    // update's): the next step is the user's.
+    ui->labelTransfer->setEnabled(true);
+    ui->labelTransfer->setText(tr("Transfer: the image is ready, press Update Device"));
+    ui->updateDeviceButton->setEnabled(true);
 }
 
 void MainWindow::onFindMainNewVersion(QString newVersion, QString detailText)
@@ -83,7 +122,7 @@ void MainWindow::onFindMainNewVersion(QString newVersion, QString detailText)
                              .arg(UpdaterVersion::number)
                              .arg(newVersion.toInt(nullptr, 10));
 
-    if (askToUpdate(this, text, detailText))
+    if (askToUpdate(this, tr("New version of the Quilmo updater"), text, detailText))
         emit needDownloadNewMainFirmware();
 }
 

@@ -45,5 +45,5 @@ void MainWindow::onVerdict(const UpdateDecision::Decision &decision)
     firmwareFile.setFileName(updateRun->storedImagePath());
     imageTargetVersion = updateRun->resumeTarget();
     imageSha256 = updateRun->resumeSha256();
-    ui->updateDeviceButton->setEnabled(true);
+    onImageReady(true);
 }

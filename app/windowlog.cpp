@@ -50,6 +50,12 @@ void MainWindow::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
     ui->stopDownloadingFile->setEnabled(false);
     ui->updateDeviceButton->setEnabled(true);
     ui->progressBarTransfer->setValue(0);
+    if (outcome.timedOut) {
+        // As a transfer's time limit ends: the unit is not answering.
+        QMessageBox::warning(this, tr(UnitMessages::hidErrorTitle), tr(UnitMessages::hidError));
+        QCoreApplication::quit();
+        return;
+    }
     const QString text =
         outcome.incomplete
             ? tr(UnitMessages::logIncomplete)

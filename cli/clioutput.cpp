@@ -49,25 +49,41 @@ void CliOutput::progress(const QString &text)
 {
     if (mode_.json || mode_.quiet || text.isEmpty())
         return;
-    err->write(text.toUtf8());
+    send(err, text.toUtf8());
     CliDiagnostics::markLineOpen(!text.endsWith(QLatin1Char('\n')));
 }
 
 void CliOutput::endLine()
 {
     if (CliDiagnostics::takeLineOpen())
-        err->write("\n");
+        send(err, "\n");
 }
 
 void CliOutput::report(const CommandReport &report)
 {
     if (mode_.json)
-        out->write(report.toJsonLine());
+        write(out, report.toJsonLine());
 }
 
 void CliOutput::write(QIODevice *device, const QString &text)
 {
+    write(device, text.toUtf8());
+}
+
+void CliOutput::write(QIODevice *device, const QByteArray &bytes)
+{
     // Also before stdout: on a terminal both share the line.
     endLine();
-    device->write(text.toUtf8());
+    send(device, bytes);
+}
+
+void CliOutput::send(QIODevice *device, const QByteArray &bytes)
+{
+    // A terminal that was closed (EIO) or a pipe whose reader has gone
+    // (EPIPE, SIGPIPE being ignored) takes nothing more: its writes are
+    // dropped, and the command goes on to its end.
+    if (!device || gone.contains(device))
+        return;
+    if (device->write(bytes) < 0)
+        gone.insert(device);
 }

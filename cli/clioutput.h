@@ -1,6 +1,7 @@
 #ifndef CLIOUTPUT_H
 #define CLIOUTPUT_H
 
+#include <QSet>
 #include <QString>
 
 class CommandReport;
@@ -12,6 +13,8 @@ class QIODevice;
 // neither with --json nor with --quiet. Whatever comes after a progress line
 // that is still open (rewritten in place, no line feed yet) starts on a line
 // of its own, a diagnostic too (CliDiagnostics keeps whether one is open).
+// A terminal or pipe that has gone drops what is written to it: nothing here
+// ends a command.
 class CliOutput
 {
 public:
@@ -43,10 +46,15 @@ public:
 
 private:
     void write(QIODevice *device, const QString &text);
+    void write(QIODevice *device, const QByteArray &bytes);
+    // The one write to a device, dropped once the device has failed.
+    void send(QIODevice *device, const QByteArray &bytes);
 
     Mode mode_;
     QIODevice *out;
     QIODevice *err;
+    // The devices whose reader has gone: written to no more.
+    QSet<QIODevice *> gone;
 };
 
 #endif // CLIOUTPUT_H

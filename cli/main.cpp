@@ -12,16 +12,24 @@
 #include "folderlock.h"
 #include "indexkeys.h"
 #include "runreport.h"
+#include "standarddescriptors.h"
 #include "translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QNetworkProxyFactory>
 
+#include <csignal>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a descriptor: a closed stdout must not become
+    // the report's file, nor a closed stderr the stop signals' pipe.
+    StandardDescriptors::ensureOpen();
+    // A terminal or pipe that has gone fails a write (EPIPE) instead of
+    // ending the run: a transfer goes on to its end, and is recorded.
+    ::signal(SIGPIPE, SIG_IGN);
     // Diagnostics reach stderr through this after the report has them.
     CliDiagnostics::install();
     // A report of its own, beside the window's ("quilmo-cli-<start>.txt").

@@ -89,7 +89,8 @@ void CliSession::onResumeAnswered(bool yes)
     }
     // The stored image, with no network: the question was the question.
     current.questionAsked = true;
-    flashImage(BoundImage::open(update.storedImagePath()), update.resumeTarget(), update.resumeSha256());
+    flashImage(BoundImage::open(update.storedImagePath(), RegularFile::Links::Refuse), update.resumeTarget(),
+               update.resumeSha256());
 }
 
 void CliSession::checkOnline()
@@ -117,7 +118,8 @@ void CliSession::onFindNewVersion(const QString &version, const QString &changeL
         unitEnded(ExitCode::done);
         return;
     }
-    report.versionTarget = report.versionLatest;
+    // The target is set once a transfer has been decided (flashImage), not
+    // for a question that may be answered no, or a stop before it.
     current.latestTarget = latest;
     current.questionAsked = true;
     current.afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };
@@ -218,7 +220,8 @@ void CliSession::onImageReady()
     if (!current.questionAsked) {
         current.questionAsked = true;
         current.afterYes = [this] {
-            flashImage(BoundImage::open(current.imageFile), std::nullopt, current.imageSha256);
+            flashImage(BoundImage::open(current.imageFile, RegularFile::Links::Refuse), std::nullopt,
+                       current.imageSha256);
         };
         run->confirm(TerminalQuestion::flashQuestion(
             unitName(),
@@ -227,5 +230,5 @@ void CliSession::onImageReady()
             imageFile));
         return;
     }
-    flashImage(BoundImage::open(imageFile), current.latestTarget, current.imageSha256);
+    flashImage(BoundImage::open(imageFile, RegularFile::Links::Refuse), current.latestTarget, current.imageSha256);
 }

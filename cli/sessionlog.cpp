@@ -8,6 +8,7 @@
 #include "commandrun.h"
 #include "exitcode.h"
 #include "historyformat.h"
+#include "regularfile.h"
 #include "unitlink.h"
 #include "unitmessages.h"
 #include "updatedecision.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <unistd.h>
 
 namespace {
 QJsonValue versionValue(const std::optional<int> &version)
@@ -118,17 +121,25 @@ bool CliSession::prepareLogFile()
 {
     logFile = run->request().file.isEmpty() ? LogDownloader::firstFreeName(QDir::currentPath())
                                             : run->request().file;
-    QFile file(logFile);
-    // A fresh name is taken only when it is free; a name given is the
-    // user's to replace.
-    const QIODevice::OpenMode mode = run->request().file.isEmpty() ? QIODevice::WriteOnly | QIODevice::NewOnly
-                                                                   : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(mode)) {
+    // Nothing is made or emptied here: the log goes into a part beside the
+    // file, which replaces the file (a name given is the user's to replace)
+    // only once the unit has sent the whole log. A FIFO, a device or a
+    // folder by that name is refused before any unit is looked for.
+    const RegularFile::Opened existing =
+        RegularFile::open(logFile, RegularFile::Access::Read, RegularFile::Links::Follow);
+    if (existing.ok())
+        ::close(existing.fd);
+    if (existing.notRegular) {
+        run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "%1 is not a regular file.").arg(logFile),
+                  ExitCode::failure);
+        return false;
+    }
+    const QFileInfo folder(QFileInfo(logFile).absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log file %1 cannot be written.").arg(logFile),
                   ExitCode::failure);
         return false;
     }
-    file.close();
     LogDownloader::setFileLocation(QFileInfo(logFile).absoluteFilePath());
     return true;
 }
@@ -153,7 +164,18 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
 {
     if (run->isFinished())
         return;
-    endProgress(!outcome.incomplete);
+    endProgress(!outcome.incomplete && !outcome.notWritten && !outcome.timedOut);
+    if (outcome.notWritten) {
+        failUnit(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log file %1 cannot be written.").arg(logFile),
+                 ExitCode::failure, RunEnd::Reason::SaveFailed);
+        return;
+    }
+    if (outcome.timedOut) {
+        // As a transfer's time limit ends: the unit is not answering.
+        failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), ExitCode::failure,
+                 RunEnd::Reason::TimeLimit);
+        return;
+    }
     if (outcome.incomplete) {
         const QString text = windowText(UnitMessages::logIncomplete)
                                  .arg(outcome.receivedParts)
@@ -168,7 +190,20 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
 
 void CliSession::showHistory()
 {
-    const QList<HistoryRecord> records = UpdateHistory(ApplicationDirectory::path()).records();
+    const UpdateHistory history(ApplicationDirectory::path());
+    UpdateHistory::ReadNote note;
+    const QList<HistoryRecord> records = history.records(&note);
+    if (note.refused) {
+        run->fail(windowText("Error"),
+                  QCoreApplication::translate("quilmo-cli", "%1 is not a regular file.").arg(history.filePath()),
+                  ExitCode::failure);
+        return;
+    }
+    if (note.skippedBytes > 0)
+        run->output().warning(QCoreApplication::translate(
+                                  "quilmo-cli", "Only the newest %1 records are listed: the %2 bytes of history before them were not read.")
+                                  .arg(HistoryFormat::maxRecords)
+                                  .arg(note.skippedBytes));
     QJsonArray listed;
     for (const HistoryRecord &record : records) {
         run->output().notice(recordLine(record));

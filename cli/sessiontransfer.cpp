@@ -14,12 +14,27 @@
 #include "updatedecision.h"
 #include "transferestimate.h"
 #include "updaterun.h"
+#include "updateprotocol.h"
 
 #include <QCoreApplication>
 
 #include <unistd.h>
 
 namespace {
+// The line for an image file that is no image to send: not a regular file,
+// or larger than any image the unit takes. Empty for any other file.
+QString imageRefusal(const QString &file, const RegularFile::Opened &opened)
+{
+    if (opened.notRegular)
+        return QCoreApplication::translate("quilmo-cli", "%1 is not a regular file.").arg(file);
+    if (opened.error == 0 && opened.size > UpdateProtocol::maxDownloadSize)
+        return QCoreApplication::translate("quilmo-cli", "%1 is too large for a firmware image: %2 bytes, at most %3.")
+            .arg(file)
+            .arg(opened.size)
+            .arg(UpdateProtocol::maxDownloadSize);
+    return QString();
+}
+
 QString digestMismatchLine(const QString &file, const QByteArray &digest, const QByteArray &wanted)
 {
     return QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
@@ -40,7 +55,15 @@ void CliSession::connectTransfer()
 bool CliSession::checkFlashFile()
 {
     const QString &file = run->request().file;
-    flashFile = BoundImage::open(file);
+    // The user's file: a link to an image is followed.
+    RegularFile::Opened opened;
+    flashFile = BoundImage::open(file, RegularFile::Links::Follow, &opened);
+    const QString refusal = imageRefusal(file, opened);
+    if (!refusal.isEmpty()) {
+        flashFile.reset();
+        run->fail(windowText("Error"), refusal, ExitCode::failure, RunEnd::code(RunEnd::Reason::ImageUnreadable));
+        return false;
+    }
     // Read through once now, so that a wrong file fails before any unit is
     // looked for; the run reads it again, from the same descriptor, as it
     // sends it.

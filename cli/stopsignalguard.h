@@ -5,8 +5,8 @@
 
 #include <QObject>
 
-// SIGINT and SIGTERM (StopSignals) for quilmo-cli, so that Ctrl-C cannot
-// brick a unit. While nothing is being flashed a signal asks for a clean
+// SIGINT, SIGTERM and SIGHUP (StopSignals) for quilmo-cli, so that neither
+// Ctrl-C nor a closed terminal can brick a unit. While nothing is being flashed a signal asks for a clean
 // stop (stopRequested: the command ends with exit code 130, nothing
 // changed). From the transfer request until the unit has finished or an
 // error has ended the transfer (setFlashing) a signal is deferred instead:

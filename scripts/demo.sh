@@ -1,30 +1,39 @@
 #!/usr/bin/env bash
 # The shipped updater against an emulated unit, to click a whole update
 # through: installs missing packages, makes a fresh minisign key pair for the
-# demo's publisher, builds quilmo-updater for a local update site in
-# build-demo/ with that public key (QUILMO_INDEX_PUBLIC_KEYS), generates that
-# site (a versions.txt with every model key and each image's Sha256, change
-# logs, an image per model), signs its index (versions.txt.minisig beside
-# it), serves it on 127.0.0.1 and starts the updater against an emulated
-# hidraw unit of the given type.
+# demo's publisher, serves a local update site on 127.0.0.1 (a free port it
+# picks, or QUILMO_DEMO_PORT), builds quilmo-updater and quilmo-cli for that
+# site in build-demo/ with the publisher's public key
+# (QUILMO_INDEX_PUBLIC_KEYS), generates the site (a versions.txt with every
+# model key and each image's Sha256, change logs, an image per model), signs
+# its index (versions.txt.minisig beside it), checks that its own server
+# answers with that index, and starts the updater against an emulated hidraw
+# unit of the given type.
 #   scripts/demo.sh [--tampered] [TYPE] [emulator options]   (TYPE: ZR8 by default; HAZU31, KOWA44, ...)
+#   scripts/demo.sh --cli [TYPE] [emulator options]          the same unit and site, `quilmo-cli update` in this terminal
 # --tampered: the site serves its index changed after it was signed (one
 # model offered a version the publisher never signed), to show the refusal.
+# QUILMO_DEMO_PORT=N: serve on port N (the demo stops if it is taken).
 # Emulator options: see build-demo/tests/hidraw/quilmo-hidraw-unit --help.
 set -euo pipefail
 
-if [ -z "${DISPLAY:-}" ]; then
-  echo "demo.sh: no display: run it in a desktop session (or under xvfb-run)." >&2
-  exit 1
-fi
-
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tampered=0
-if [ "${1:-}" = "--tampered" ]; then tampered=1; shift; fi
+cli=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tampered) tampered=1; shift ;;
+    --cli) cli=1; shift ;;
+    *) break ;;
+  esac
+done
 type="${1:-ZR8}"
 if [ $# -gt 0 ]; then shift; fi
-port="${QUILMO_DEMO_PORT:-8780}"
-site_address="http://127.0.0.1:$port"
+
+if [ "$cli" = 0 ] && [ -z "${DISPLAY:-}" ]; then
+  echo "demo.sh: no display: run it in a desktop session (or under xvfb-run), or try scripts/demo.sh --cli." >&2
+  exit 1
+fi
 
 work="${QUILMO_DEMO_DIR:-}"
 own_work=0
@@ -44,10 +53,39 @@ rm -f "$keys/demo.pub" "$keys/demo.key"
 minisign -G -W -p "$keys/demo.pub" -s "$keys/demo.key" >/dev/null
 public_key=$(sed -n 2p "$keys/demo.pub")
 
+# The site's server first: the updater is built for the address it got.
+# Port 0 lets the system pick a free one; the server says which.
+server=""
+unit=""
+cleanup() {
+  if [ -n "$unit" ]; then kill "$unit" 2>/dev/null || true; wait "$unit" 2>/dev/null || true; fi
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  [ "$own_work" = 1 ] && rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+requested_port="${QUILMO_DEMO_PORT:-0}"
+python3 -u -m http.server "$requested_port" --bind 127.0.0.1 --directory "$site" > "$work/server.log" 2>&1 &
+server=$!
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/^Serving HTTP on [^ ]* port \([0-9]*\).*/\1/p' "$work/server.log")
+  [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$port" ] || ! kill -0 "$server" 2>/dev/null; then
+  where="127.0.0.1"; [ "$requested_port" != 0 ] && where="127.0.0.1:$requested_port"
+  echo "demo.sh: the demo's update server could not listen on $where (is the port taken?):" >&2
+  tail -n 3 "$work/server.log" >&2
+  exit 1
+fi
+site_address="http://127.0.0.1:$port"
+
 echo "Building the updater for $site_address in build-demo/ ..."
 QUILMO_BUILD_DIR="$root/build-demo" \
 QUILMO_CMAKE_ARGS="-DQUILMO_UPDATE_SERVER=$site_address -DQUILMO_INDEX_PUBLIC_KEYS=$public_key" \
-QUILMO_BUILD_TARGETS="quilmo-updater quilmo-hidraw-unit" \
+QUILMO_BUILD_TARGETS="quilmo-updater quilmo-cli quilmo-hidraw-unit" \
   source "$root/scripts/setup.sh" >/dev/null
 
 # The site: every model key of the version index, each model one version
@@ -85,33 +123,59 @@ else
   echo "Serving the index signed with a fresh key ($keys/demo.pub)."
 fi
 
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" > "$work/server.log" 2>&1 &
-server=$!
-unit=""
-cleanup() {
-  if [ -n "$unit" ]; then kill "$unit" 2>/dev/null || true; wait "$unit" 2>/dev/null || true; fi
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  [ "$own_work" = 1 ] && rm -rf "$work"
+# The server that answers is the demo's own, with the index just signed.
+if ! kill -0 "$server" 2>/dev/null; then
+  echo "demo.sh: the demo's update server has died (see $work/server.log)." >&2
+  exit 1
+fi
+if ! curl -sf --max-time 5 "$site_address/wp-content/uploads/versions.txt" | cmp -s - "$index"; then
+  echo "demo.sh: $site_address does not answer with the demo's index; stopping." >&2
+  exit 1
+fi
+
+# While the updater runs, a server that dies stops the demo with a word.
+watch_server() {
+  while kill -0 "$unit" 2>/dev/null; do
+    if ! kill -0 "$server" 2>/dev/null; then
+      echo "demo.sh: the demo's update server has died (see $work/server.log); stopping the updater." >&2
+      kill "$unit" 2>/dev/null
+      return
+    fi
+    sleep 1
+  done
 }
-trap cleanup EXIT
-trap 'exit 143' TERM INT HUP
-for _ in $(seq 50); do
-  curl -sf -o /dev/null "$site_address/wp-content/uploads/versions.txt" && break
-  sleep 0.1
-done
+
+echo "Update site: $site_address"
+emulator="$root/build-demo/tests/hidraw/quilmo-hidraw-unit"
+if [ "$cli" = 1 ]; then
+  # quilmo-cli keeps its files in the user's data folder: the demo's own.
+  export XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+  echo "quilmo-cli's data folder: $XDG_DATA_HOME/quilmo-updater"
+  echo "\$ quilmo-cli update"
+  # In the foreground: it asks its question in this terminal.
+  set +e
+  "$emulator" --type "$type" --install-reads 1500 "$@" -- "$root/build-demo/cli/quilmo-cli" update
+  status=$?
+  set -e
+  echo "quilmo-cli exited with $status"
+  exit $status
+fi
 
 # The updater keeps its files beside its executable.
 cp "$root/build-demo/quilmo-updater" "$app/"
-echo "Update site: $site_address, application folder: $app"
+echo "Application folder: $app"
 echo "Press Connect, answer the boxes, then Update Device."
 # In the background, so that a signal to this script ends it at once.
-"$root/build-demo/tests/hidraw/quilmo-hidraw-unit" --type "$type" --install-reads 1500 "$@" -- "$app/quilmo-updater" &
+"$emulator" --type "$type" --install-reads 1500 "$@" -- "$app/quilmo-updater" &
 unit=$!
+watch_server &
+watcher=$!
 set +e
 wait "$unit"
 status=$?
 unit=""
 set -e
+kill "$watcher" 2>/dev/null || true
+wait "$watcher" 2>/dev/null || true
 echo "quilmo-updater exited with $status"
 exit $status

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Takes the README's picture: the demo (scripts/demo.sh) on an Xvfb display
+# Takes the README's pictures: the demo (scripts/demo.sh) on an Xvfb display
 # of its own, clicked through to Update Device, and the window shot while the
-# image is being sent.
-#   scripts/screenshot.sh [TYPE] [OUTPUT]   (ZR8, docs/transfer.png by default)
+# image is being sent, or (--ready) once the image is stored and the window
+# waits for Update Device.
+#   scripts/screenshot.sh [--ready] [TYPE] [OUTPUT]   (ZR8; docs/transfer.png, with --ready docs/ready.png)
+# In another language: LANG=de_DE.UTF-8 scripts/screenshot.sh --ready ZR8 docs/ready-de.png
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ready=0
+if [ "${1:-}" = "--ready" ]; then ready=1; shift; fi
 type="${1:-ZR8}"
-out="${2:-$root/docs/transfer.png}"
+default_out="$root/docs/transfer.png"
+[ "$ready" = 1 ] && default_out="$root/docs/ready.png"
+out="${2:-$default_out}"
 work=$(mktemp -d /tmp/quilmo-shot.XXXXXX)
 
 source "$root/scripts/xdrive.sh"
@@ -32,11 +38,17 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 sleep 0.5
+mkdir -p "$(dirname "$out")"
+if [ "$ready" = 1 ]; then
+  import -window "$main" "$out"
+  echo "wrote $out"
+fi
 xdrive_update_device "$main"
 sleep 2
-mkdir -p "$(dirname "$out")"
-import -window "$main" "$out"
-echo "wrote $out"
+if [ "$ready" = 0 ]; then
+  import -window "$main" "$out"
+  echo "wrote $out"
+fi
 box=$(xdrive_window_besides "$main"); xdrive_answer "$box"            # "Update installed correctly ..."
 wait "$demo" || true
 demo=""

@@ -132,11 +132,13 @@ private slots:
         const qint64 t = 1700000000;
         const auto comment = [](const char *text) { return QString::fromLatin1(text); };
 
-        // The two algorithms with minisign's own trusted comment.
+        // The two algorithms with minisign's own trusted comment, which
+        // holds the time of signing: judged against this computer's clock
+        // (now -1).
         QTest::newRow("prehashed, default comment") << "a" << false << QString() << versions << int(Untouched) << a
-                                                    << qint64(0) << t << Outcome::Accepted;
+                                                    << qint64(0) << qint64(-1) << Outcome::Accepted;
         QTest::newRow("legacy, default comment") << "a" << true << QString() << versions << int(Untouched) << a
-                                                 << qint64(0) << t << Outcome::Accepted;
+                                                 << qint64(0) << qint64(-1) << Outcome::Accepted;
         QTest::newRow("prehashed") << "a" << false << hashedComment << versions << int(Untouched) << a << qint64(0)
                                    << t << Outcome::Accepted;
 
@@ -168,6 +170,22 @@ private slots:
                                                  << t + 1 << t << Outcome::Older;
         QTest::newRow("the same time as the one kept") << "a" << false << hashedComment << versions
                                                        << int(Untouched) << a << t << t << Outcome::Accepted;
+        // The index's time against this computer's clock: a day ahead is a
+        // clock set wrong, further ahead a slip or a trap that, kept, would
+        // refuse every honest index after it, whatever key signed it.
+        QTest::newRow("signed a day ahead of the clock") << "a" << false << hashedComment << versions
+                                                         << int(Untouched) << a << qint64(0) << t - 24 * 3600
+                                                         << Outcome::Accepted;
+        QTest::newRow("signed a day and a second ahead") << "a" << false << hashedComment << versions
+                                                         << int(Untouched) << a << qint64(0) << t - 24 * 3600 - 1
+                                                         << Outcome::Future;
+        QTest::newRow("signed a thousand times now") << "a" << false
+                                                     << comment("timestamp:1700000000000	file:versions.txt")
+                                                     << versions << int(Untouched) << a << qint64(0) << t
+                                                     << Outcome::Future;
+        QTest::newRow("signed ahead, older than the one kept") << "a" << false << hashedComment << versions
+                                                               << int(Untouched) << a << t + 1 << qint64(1600000000)
+                                                               << Outcome::Future;
         QTest::newRow("expires: past") << "a" << false
                                        << comment("timestamp:1700000000\tfile:versions.txt\texpires:1700003600")
                                        << versions << int(Untouched) << a << qint64(0) << qint64(1700003601)
@@ -221,6 +239,8 @@ private slots:
         QFETCH(Outcome, outcome);
 
         const qint64 before = QDateTime::currentSecsSinceEpoch();
+        if (now < 0)
+            now = before;
         QByteArray signature = sign(signer, indexBody, fileName, legacy, comment);
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         QVERIFY(Minisign::parseSignature(signature));
@@ -274,7 +294,9 @@ private slots:
         sig.close();
         QVERIFY(runMinisign({QStringLiteral("-V"), QStringLiteral("-q"), QStringLiteral("-m"), file.fileName(),
                              QStringLiteral("-P"), QString::fromLatin1(publicKeys.value(QStringLiteral("a")))}));
-        QCOMPARE(IndexSignature::check(indexBody, signature, keysNamed({QStringLiteral("a")}), 0, 0).outcome,
+        QCOMPARE(IndexSignature::check(indexBody, signature, keysNamed({QStringLiteral("a")}), 0,
+                                       QDateTime::currentSecsSinceEpoch())
+                     .outcome,
                  Outcome::Accepted);
     }
 
@@ -286,6 +308,9 @@ private slots:
         QCOMPARE(IndexSignature::userText(Outcome::Older),
                  QStringLiteral("The update server offered an older index than one this updater has already seen."));
         QCOMPARE(IndexSignature::userText(Outcome::Expired), QStringLiteral("The update server's index has expired."));
+        QCOMPARE(IndexSignature::userText(Outcome::Future),
+                 QStringLiteral("The update server's index is signed with a time in the future; check this "
+                                "computer's date and time."));
     }
 
     // The build's keys, as the checker will read them; a line that is no

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -278,6 +279,56 @@ private slots:
                  QuitCatcher::timedOut);
         QCOMPARE(run.boxes.count(), 1);
         QCOMPARE(run.side->messages().size(), std::size_t(1));
+    }
+
+    void chosenFile_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("the whole log") << QStringLiteral("whole");
+        QTest::newRow("a stop before any part") << QStringLiteral("stop");
+        QTest::newRow("a unit that says nothing") << QStringLiteral("silent");
+    }
+
+    // A file the face chose is replaced only by a whole log: the download
+    // writes its part beside it, and a stop or a silent unit (ended at the
+    // time limit, with the box of a transfer's) leaves it as it was.
+    void chosenFile()
+    {
+        QFETCH(QString, ending);
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("keep.enc"));
+        QFile before(chosen);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("yesterday's log") == 15);
+        before.close();
+        LogDownloader::setFileLocation(chosen);
+        LogDownloader::setSilenceLimit(300);
+        const QByteArray log = logOf(136);
+        {
+            LogRun run(ZR8, log);
+            if (ending != QLatin1String("whole"))
+                run.side->answerRequestWith(UnitLogSide::Answer::Nothing);
+            if (ending == QLatin1String("stop")) {
+                run.probe.downloadLogFilePressed();
+                QTRY_VERIFY(QFile::exists(LogDownloader::partName(chosen)));
+                QVERIFY(QuitCatcher::quits([&] { run.probe.stopDownloadingFilePressed(); }));
+            } else {
+                if (ending == QLatin1String("silent"))
+                    QTest::ignoreMessage(QtCriticalMsg,
+                                         QRegularExpression(QStringLiteral("^The log download ended: the unit said nothing")));
+                QVERIFY(run.download());
+            }
+            QCOMPARE(run.boxes.count(), 1);
+            if (ending == QLatin1String("silent")) {
+                QCOMPARE(run.boxes.last().title, QStringLiteral("Error HID device"));
+                QVERIFY(run.downloader->outcome().timedOut);
+            }
+        }
+        LogDownloader::setFileLocation(QString());
+        LogDownloader::setSilenceLimit(LogDownloader::defaultSilenceLimitMs);
+        QFile after(chosen);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), ending == QLatin1String("whole") ? log : QByteArray("yesterday's log"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.enc")});
     }
 
     void shutdownWhileWaitingForSilentUnit()

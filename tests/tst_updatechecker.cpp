@@ -321,7 +321,7 @@ private slots:
         f.server.serve("/logs/main.txt", TestHttpServer::ok("main fixes"));
         f.server.serve("/fw/zr8.sb", TestHttpServer::ok("image"));
         if (shown.isEmpty())
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unusable version in the index: %1=%2 \\(")
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unusable version in the index: %1=%2$")
                                                                        .arg(QString(key), QRegularExpression::escape(value))));
         RUN_CHECK(f);
         QCOMPARE(f.outcomes(), 1);

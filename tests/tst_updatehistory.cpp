@@ -6,6 +6,7 @@
 #include "updatehistory.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 const char *const syncChildVariable = "QUILMO_TEST_HISTORY_SYNC_DIR";
@@ -262,8 +264,13 @@ private slots:
         QFile file(history.filePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         const int count = HistoryFormat::maxRecords + 50;
-        for (int i = 0; i < count; ++i)
-            QVERIFY(file.write(beginLine(QString::number(i))) > 0);
+        qint64 skipped = 0; // the begin lines of the records not kept
+        for (int i = 0; i < count; ++i) {
+            const QByteArray line = beginLine(QString::number(i));
+            QVERIFY(file.write(line) > 0);
+            if (i <= count - HistoryFormat::maxRecords)
+                skipped += line.size();
+        }
         const QByteArray block(1024 * 1024, 'x');
         for (int i = 0; i < 48; ++i)
             QVERIFY(file.write(block) == block.size());
@@ -274,7 +281,8 @@ private slots:
         file.close();
 
         const long before = peakKilobytes();
-        const QList<HistoryRecord> records = history.records();
+        UpdateHistory::ReadNote note;
+        const QList<HistoryRecord> records = history.records(&note);
         const long grownKilobytes = peakKilobytes() - before;
 #ifndef __SANITIZE_ADDRESS__ // whose quarantine keeps what was freed
         QVERIFY2(grownKilobytes < 32 * 1024, qPrintable(QString::number(grownKilobytes)));
@@ -287,6 +295,47 @@ private slots:
         QCOMPARE(records.at(1).id, QString::number(count - 1));
         QCOMPARE(records.at(1).outcome, HistoryOutcome::Sent);
         QCOMPARE(records.last().id, QString::number(count - HistoryFormat::maxRecords + 1));
+        // Read from the end: what comes before the newest records is not read.
+        QVERIFY(!note.refused);
+        QCOMPARE(note.skippedBytes, skipped);
+    }
+
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a history") << QStringLiteral("link");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+    }
+
+    // The history is the updater's own file: never followed through a link
+    // (whose target would take the lines), never blocking on a FIFO.
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        UpdateHistory history(folder.path());
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere.jsonl"));
+        QVERIFY(writeFile(elsewhere, beginLine(QStringLiteral("theirs"))));
+        const QByteArray name = QFile::encodeName(history.filePath());
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, history.filePath()));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(history.filePath()));
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Can't (open|write) the update history .*")));
+        QVERIFY(history.begin(zr8Record()).isEmpty());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Can't read the update history .*")));
+        UpdateHistory::ReadNote note;
+        QVERIFY(history.records(&note).isEmpty());
+        QVERIFY(note.refused);
+        QFile theirs(elsewhere);
+        QVERIFY(theirs.open(QIODevice::ReadOnly));
+        QCOMPARE(theirs.readAll(), beginLine(QStringLiteral("theirs")));
+        QFile::remove(elsewhere);
+        QFile::remove(history.filePath());
+        QDir().rmdir(history.filePath());
     }
 
     // Each line is on disk before the call returns: the history file is

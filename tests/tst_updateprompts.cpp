@@ -243,7 +243,8 @@ private slots:
         QCOMPARE(watcher.count(), 1);
         QCOMPARE(watcher.last().text, QStringLiteral("Your unit current version: 2.3\nLatest version: 2.4"));
         QCOMPARE(watcher.last().detailedText, QStringLiteral("- better jog wheels"));
-        QCOMPARE(probe.ui().labelTransfer->text(), QStringLiteral("Transfer: download new version"));
+        // The line points at the next step.
+        QCOMPARE(probe.ui().labelTransfer->text(), QStringLiteral("Transfer: the image is ready, press Update Device"));
         QVERIFY(probe.ui().labelTransfer->isEnabled());
         QVERIFY(probe.ui().progressBarTransfer->isEnabled());
         QCOMPARE(probe.ui().progressBarTransfer->value(), 100);

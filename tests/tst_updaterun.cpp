@@ -185,7 +185,7 @@ private slots:
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^The transfer ended"));
         if (code == QLatin1String("digest-mismatch"))
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("does not have the SHA-256 it was checked by"));
-        run->send(BoundImage::open(path), 24, expectedDigestRight ? sha256(image) : sha256("another image"));
+        run->send(BoundImage::open(path, RegularFile::Links::Refuse), 24, expectedDigestRight ? sha256(image) : sha256("another image"));
         const RunEnd::End end = waitForEnd(ended);
         QCOMPARE(QString::fromLatin1(RunEnd::code(end.reason)), code);
         QTest::qWait(100);
@@ -256,7 +256,7 @@ private slots:
         auto run = newRun(dir->path());
         QSignalSpy ended(run.get(), &UpdateRun::ended);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(".*"));
-        std::shared_ptr<BoundImage> held = BoundImage::open(path);
+        std::shared_ptr<BoundImage> held = BoundImage::open(path, RegularFile::Links::Refuse);
         QVERIFY(held);
         if (stage == QLatin1String("before"))
             doChange();
@@ -330,7 +330,7 @@ private slots:
         auto run = newRun(directory);
         QSignalSpy ended(run.get(), &UpdateRun::ended);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("update history"));
-        run->send(BoundImage::open(path), 24, sha256(image));
+        run->send(BoundImage::open(path, RegularFile::Links::Refuse), 24, sha256(image));
         const RunEnd::End end = waitForEnd(ended);
         QCOMPARE(QString::fromLatin1(RunEnd::code(end.reason)), QStringLiteral("history-unwritable"));
         QCOMPARE(end.english(), QStringLiteral("The update history %1 cannot be written: %2. Nothing was sent.")
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(writeFile(path, image));
         auto run = newRun(dir->path());
         QSignalSpy ended(run.get(), &UpdateRun::ended);
-        run->send(BoundImage::open(path), std::nullopt, QByteArray());
+        run->send(BoundImage::open(path, RegularFile::Links::Refuse), std::nullopt, QByteArray());
         RunEnd::End why;
         why.reason = RunEnd::Reason::Stopped;
         why.source = QStringLiteral("stopped by the test");

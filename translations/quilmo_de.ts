@@ -537,6 +537,34 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, noch %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Neue Firmware für den Controller</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Firmware wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Übertragung: bereit, „Gerät aktualisieren“ drücken</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Neue Version des Quilmo-Updaters</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Das Gerät wird von einem anderen Updater verwendet.
@@ -545,6 +573,14 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Der Ordner %1 des Quilmo updater wird von einem anderen Updater verwendet (Prozess %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Der Index des Update-Servers ist mit einer Zeit in der Zukunft signiert; prüfen Sie Datum und Uhrzeit dieses Computers.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Die Aufzeichnung des Updaters über den neuesten angenommenen Index ist beschädigt. Wenn Sie diese Datei entfernen, wird der aktuelle Index des Update-Servers angenommen:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Versuchen Sie das Update erneut.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>belegt: von einem anderen Updater verwendet</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Nur die neuesten %1 Einträge werden gezeigt: Die %2 Bytes des Verlaufs davor wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 ist zu groß für ein Firmware-Abbild: %2 Bytes, höchstens %3.</translation>
     </message>
 </context>
 </TS>

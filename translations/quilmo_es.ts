@@ -537,6 +537,34 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, quedan %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Registro de cambios</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nuevo firmware para el controlador</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Descarga del firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Transferencia: lista, pulse «Actualizar dispositivo»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nueva versión de Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>La unidad está en uso por otro actualizador.
@@ -545,6 +573,14 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>La carpeta %1 del actualizador de Quilmo está en uso por otro actualizador (proceso %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>El índice del servidor de actualizaciones está firmado con una hora futura; compruebe la fecha y la hora de este equipo.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>El registro del actualizador del índice más reciente que aceptó está dañado. Si elimina este archivo, se aceptará el índice actual del servidor de actualizaciones:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Vuelva a intentar la actualización.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>ocupada: en uso por otro actualizador</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Solo se muestran los %1 registros más recientes: los %2 bytes del historial anteriores a ellos no se leyeron.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 es demasiado grande para una imagen de firmware: %2 bytes, como máximo %3.</translation>
     </message>
 </context>
 </TS>

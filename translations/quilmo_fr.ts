@@ -537,6 +537,34 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, reste %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Journal des modifications</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nouveau firmware pour le contrôleur</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Téléchargement du firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Transfert&#xa0;: prêt, cliquez «&#xa0;Mettre à jour l&apos;appareil&#xa0;»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nouvelle version de Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Le contrôleur est utilisé par un autre programme de mise à jour.
@@ -545,6 +573,14 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Le dossier %1 du programme de mise à jour Quilmo est utilisé par un autre programme de mise à jour (processus %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>L’index du serveur de mises à jour est signé avec une heure future ; vérifiez la date et l’heure de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>L’enregistrement du dernier index accepté par le programme de mise à jour est endommagé. Supprimer ce fichier fait accepter l’index actuel du serveur de mises à jour :</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Réessayez la mise à jour.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>occupé : utilisé par un autre programme de mise à jour</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Seuls les %1 enregistrements les plus récents sont listés : les %2 octets d’historique qui les précèdent n’ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 est trop volumineux pour une image de micrologiciel : %2 octets, au plus %3.</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,34 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%, mancano %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Elenco delle modifiche</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nuovo firmware per il controller</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Download del firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Trasferimento: pronto, premere «Aggiorna dispositivo»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nuova versione di Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>L&apos;unità è in uso da un altro programma di aggiornamento.
@@ -545,6 +573,14 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>La cartella %1 del programma di aggiornamento Quilmo è in uso da un altro programma di aggiornamento (processo %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>L’indice del server degli aggiornamenti è firmato con un orario nel futuro; controlla la data e l’ora di questo computer.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>La registrazione dell’ultimo indice accettato dal programma di aggiornamento è danneggiata. Rimuovendo questo file si accetta l’indice attuale del server degli aggiornamenti:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Riprova l'aggiornamento.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>occupata: in uso da un altro programma di aggiornamento</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Sono elencate solo le %1 registrazioni più recenti: i %2 byte di cronologia precedenti non sono stati letti.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 è troppo grande per un’immagine del firmware: %2 byte, al massimo %3.</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,34 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%、残り %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>変更履歴</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>コントローラーの新しいファームウェア</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>ファームウェアのダウンロード</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>転送: 準備完了。「デバイスを更新」を押してください</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Quilmo Updater の新しいバージョン</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>このユニットは別のアップデーターが使用中です。
@@ -545,6 +573,14 @@ Close the other updater and try again.</source>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Quilmo アップデーターのフォルダー %1 は別のアップデーターが使用中です (プロセス %2)。</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>アップデートサーバーのインデックスは未来の時刻で署名されています。このコンピューターの日付と時刻を確認してください。</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>アップデーターが最後に受け入れたインデックスの記録が壊れています。このファイルを削除すると、アップデートサーバーの現在のインデックスが受け入れられます:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Try the update again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>使用中: 別のアップデーターが使用しています</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>最新の %1 件の記録のみを表示しています。それより前の履歴 %2 バイトは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 はファームウェアイメージとしては大きすぎます: %2 バイト、上限は %3 バイトです。</translation>
     </message>
 </context>
 </TS>

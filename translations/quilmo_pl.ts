@@ -537,6 +537,34 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%, pozostało %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Lista zmian</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Nowy firmware dla kontrolera</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Pobieranie firmware&apos;u</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Przesyłanie: gotowe, naciśnij „Aktualizuj urządzenie”</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nowa wersja Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Urządzenie jest używane przez inny program aktualizujący.
@@ -545,6 +573,14 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Folder %1 programu aktualizującego Quilmo jest używany przez inny program aktualizujący (proces %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Indeks serwera aktualizacji jest podpisany czasem z przyszłości; sprawdź datę i godzinę na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Zapis programu aktualizującego o najnowszym przyjętym indeksie jest uszkodzony. Usunięcie tego pliku przyjmie bieżący indeks serwera aktualizacji:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Spróbuj ponownie przeprowadzić aktualizację.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>zajęte: używane przez inny program aktualizujący</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Wyświetlono tylko %1 najnowszych wpisów: poprzedzające je %2 bajtów historii nie zostało odczytanych.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 jest za duży na obraz oprogramowania: %2 bajtów, najwyżej %3.</translation>
     </message>
 </context>
 </TS>

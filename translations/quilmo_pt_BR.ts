@@ -537,6 +537,34 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1%, faltam %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Registro de alterações</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Novo firmware para o controlador</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Download do firmware</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Transferência: pronto, clique em “Atualizar dispositivo”</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Nova versão do Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>A unidade está em uso por outro atualizador.
@@ -545,6 +573,14 @@ Feche o outro atualizador e tente novamente.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>A pasta %1 do atualizador Quilmo está em uso por outro atualizador (processo %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>O índice do servidor de atualizações está assinado com um horário no futuro; verifique a data e a hora deste computador.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>O registro do atualizador do índice mais recente que ele aceitou está danificado. Remover este arquivo faz aceitar o índice atual do servidor de atualizações:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Tente a atualização novamente.</translation>
     <message>
         <source>busy: in use by another updater</source>
         <translation>ocupada: em uso por outro atualizador</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Somente os %1 registros mais recentes são listados: os %2 bytes do histórico anteriores a eles não foram lidos.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 é grande demais para uma imagem de firmware: %2 bytes, no máximo %3.</translation>
     </message>
 </context>
 </TS>

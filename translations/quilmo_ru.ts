@@ -537,6 +537,34 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, осталось %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Список изменений</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Новая прошивка для контроллера</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Скачивание прошивки</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Передача: готово, нажмите «Обновить устройство»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Новая версия Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Устройство используется другой программой обновления.
@@ -545,6 +573,14 @@ Close the other updater and try again.</source>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Папка %1 программы обновления Quilmo используется другой программой обновления (процесс %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Индекс сервера обновлений подписан временем из будущего; проверьте дату и время на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запись программы обновления о последнем принятом индексе повреждена. Если удалить этот файл, будет принят текущий индекс сервера обновлений:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Try the update again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>занято: используется другой программой обновления</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показаны только последние записи (%1): предшествующие им %2 байт истории не прочитаны.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 слишком велик для образа прошивки: %2 байт, допустимо не более %3.</translation>
     </message>
 </context>
 </TS>

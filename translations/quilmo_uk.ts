@@ -537,6 +537,34 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
     <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 left</source>
+        <translation>%1 %, залишилося %2</translation>
+    </message>
+    <message>
+        <source>Change log</source>
+        <translation>Список змін</translation>
+    </message>
+    <message>
+        <source>New firmware for the unit</source>
+        <translation>Нова прошивка для контролера</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware</source>
+        <translation>Завантаження прошивки</translation>
+    </message>
+    <message>
+        <source>Transfer: the image is ready, press Update Device</source>
+        <translation>Передавання: готово, натисніть «Оновити пристрій»</translation>
+    </message>
+    <message>
+        <source>New version of the Quilmo updater</source>
+        <translation>Нова версія Quilmo Updater</translation>
+    </message>
+    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Пристрій використовується іншою програмою оновлення.
@@ -545,6 +573,14 @@ Close the other updater and try again.</source>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Тека %1 програми оновлення Quilmo використовується іншою програмою оновлення (процес %2).</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s index is signed with a time in the future; check this computer&apos;s date and time.</source>
+        <translation>Індекс сервера оновлень підписано часом із майбутнього; перевірте дату й час на цьому комп’ютері.</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s record of the newest index it accepted is damaged. Removing this file accepts the update server&apos;s current index:</source>
+        <translation>Запис програми оновлення про останній прийнятий індекс пошкоджено. Якщо видалити цей файл, буде прийнято поточний індекс сервера оновлень:</translation>
     </message>
     <message>
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
@@ -794,6 +830,18 @@ Try the update again.</source>
     <message>
         <source>busy: in use by another updater</source>
         <translation>зайнято: використовується іншою програмою оновлення</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>Only the newest %1 records are listed: the %2 bytes of history before them were not read.</source>
+        <translation>Показано лише останні записи (%1): попередні %2 байт історії не прочитано.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware image: %2 bytes, at most %3.</source>
+        <translation>%1 завеликий для образу прошивки: %2 байт, допустимо не більше %3.</translation>
     </message>
 </context>
 </TS>

@@ -46,31 +46,23 @@ BoundImage::~BoundImage()
         ::close(fd);
 }
 
-std::shared_ptr<BoundImage> BoundImage::open(const QString &path, QString *problem)
+std::shared_ptr<BoundImage> BoundImage::open(const QString &path, RegularFile::Links links,
+                                              RegularFile::Opened *opened)
 {
-    const auto refuse = [&](const QString &why) {
-        if (problem)
-            *problem = why;
-        return std::shared_ptr<BoundImage>();
-    };
-    // Not blocking in the open: a FIFO put there would hold it for ever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        return refuse(S_ISREG(status.st_mode) ? QString::fromLocal8Bit(std::strerror(error))
-                                               : QStringLiteral("not a regular file"));
-    }
-    if (status.st_size <= 0 || status.st_size > maxSize) {
-        ::close(fd);
-        return refuse(status.st_size <= 0 ? QStringLiteral("empty") : QStringLiteral("too large"));
+    const RegularFile::Opened file = RegularFile::open(path, RegularFile::Access::Read, links);
+    if (opened)
+        *opened = file;
+    if (!file.ok())
+        return nullptr;
+    if (file.size <= 0 || file.size > maxSize) {
+        ::close(file.fd);
+        if (opened)
+            opened->fd = -1; // closed: its size says why
+        return nullptr;
     }
     // Reads of a regular file do not block; the flag only guarded the open.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return std::shared_ptr<BoundImage>(new BoundImage(fd, path, status.st_size));
+    ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    return std::shared_ptr<BoundImage>(new BoundImage(file.fd, path, file.size));
 }
 
 bool BoundImage::pass()

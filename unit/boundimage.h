@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include "imagehasher.h"
+#include "regularfile.h"
 
 #include <QString>
 
@@ -32,10 +33,13 @@ public:
     BoundImage(const BoundImage &) = delete;
     BoundImage &operator=(const BoundImage &) = delete;
 
-    // Opens path for reading, without following it into a special file:
-    // null (and problem set, in English) unless it is a regular file that
-    // holds between 1 and maxSize bytes.
-    static std::shared_ptr<BoundImage> open(const QString &path, QString *problem = nullptr);
+    // Opens path for reading (RegularFile::open: never blocking, a regular
+    // file only, a link followed as links says): null unless it is a
+    // regular file that holds between 1 and maxSize bytes. opened, when
+    // given, says what the open found (its size, or why it was refused);
+    // its descriptor is the image's, or closed (-1).
+    static std::shared_ptr<BoundImage> open(const QString &path, RegularFile::Links links,
+                                            RegularFile::Opened *opened = nullptr);
 
     QString path() const { return path_; }
     qint64 size() const { return size_; }

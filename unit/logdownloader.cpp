@@ -3,12 +3,17 @@
 #include "applicationdirectory.h"
 #include "hidreport.h"
 #include "logreports.h"
+#include "regularfile.h"
 
 #include <QDateTime>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 // The wait for the announcement reads in slices this long, so that a stop
@@ -20,6 +25,8 @@ constexpr int nextReadDelayMs = 1;
 // Starts within one second share a time stamp; each takes the next free
 // number after it, up to this many.
 constexpr int maxRunsPerSecond = 1000;
+
+std::atomic<int> silenceLimitMs{LogDownloader::defaultSilenceLimitMs};
 
 struct FileLocation {
     QMutex mutex;
@@ -47,6 +54,16 @@ void LogDownloader::setFileLocation(const QString &path)
     location.path = path;
 }
 
+QString LogDownloader::partName(const QString &path)
+{
+    return path + QStringLiteral(".part");
+}
+
+void LogDownloader::setSilenceLimit(int ms)
+{
+    silenceLimitMs = ms;
+}
+
 LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
     : QObject(nullptr)
     , hidDevice(device)
@@ -56,7 +73,14 @@ LogDownloader::LogDownloader(hid_device_ *device, QObject *parent)
         openFreshLog(ApplicationDirectory::path());
 }
 
-LogDownloader::~LogDownloader() = default;
+LogDownloader::~LogDownloader()
+{
+    // A download the unit thread's end cut short leaves no part behind.
+    if (!ended && !partPath.isEmpty()) {
+        logFile.close();
+        QFile::remove(partPath);
+    }
+}
 
 QString LogDownloader::freshName(const QString &folder, const QDateTime &at, int run)
 {
@@ -93,7 +117,13 @@ void LogDownloader::openFreshLog(const QString &folder)
 
 LogDownloader::Outcome LogDownloader::outcome() const
 {
-    return Outcome{incomplete.load(), keptParts.load(), announcedParts.load()};
+    Outcome result;
+    result.incomplete = incomplete.load();
+    result.timedOut = timedOut.load();
+    result.notWritten = notWritten.load();
+    result.receivedParts = keptParts.load();
+    result.announcedParts = announcedParts.load();
+    return result;
 }
 
 void LogDownloader::setDevice(hid_device_ *device, UnitType type)
@@ -106,10 +136,21 @@ void LogDownloader::startDownload(int number)
 {
     const QString location = chosenLocation();
     if (!location.isEmpty() && !logFile.isOpen()) {
-        logFile.setFileName(location);
-        if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qErrnoWarning("Can't create the log file %s", qPrintable(location));
+        // The part is the download's own: never followed through a link,
+        // and a FIFO or a device there is refused.
+        finalPath = location;
+        partPath = partName(location);
+        const RegularFile::Opened opened =
+            RegularFile::open(logFile, partPath, RegularFile::Access::Replace, RegularFile::Links::Refuse);
+        if (!opened.ok()) {
+            qCritical("Can't create the log file %s: %s", qPrintable(partPath), qPrintable(opened.reason()));
+            partPath.clear();
+            notWritten = true;
+            endDownload();
+            return;
+        }
     }
+    silence.start();
     LogReports::encodeRequest(reportBuffer, deviceType, number);
     if (!writeReport())
         return;
@@ -126,10 +167,17 @@ void LogDownloader::waitLogFileMd5()
         const int got = readReport(announcementReadTimeoutMs);
         if (got < 0)
             return; // the unit is gone; the stop button remains the way out
-        if (got == 0)
+        if (got == 0) {
+            if (silentTooLong()) {
+                endDownload();
+                return;
+            }
             continue;
+        }
+        silence.start();
         switch (LogReports::kind(reportBuffer)) {
         case LogReports::endKind:
+            complete = true;
             endDownload();
             return;
         case LogReports::announcementKind:
@@ -176,8 +224,19 @@ void LogDownloader::readLogPart()
 {
     if (ended || stopRequested)
         return;
-    if (readReport(partReadTimeoutMs) <= 0)
+    const int got = readReport(partReadTimeoutMs);
+    if (got < 0)
+        return; // the unit is gone; the stop button remains the way out
+    if (got == 0) {
+        // Asked again from a fresh event, so that a stop is seen between
+        // two reads, until the unit's silence passes the limit.
+        if (silentTooLong())
+            endDownload();
+        else
+            QTimer::singleShot(nextReadDelayMs, this, &LogDownloader::needreadLogPart2);
         return;
+    }
+    silence.start();
     switch (LogReports::kind(reportBuffer)) {
     case LogReports::partKind:
         // A part read after the stop stays out of the file: the file holds
@@ -213,6 +272,7 @@ void LogDownloader::checkFile()
     keptParts = partsReceived;
     announcedParts = totalParts;
     incomplete = partsReceived != totalParts;
+    complete = true;
     // The end follows the final acknowledgement (dataCompleted), so that the
     // window hears of it only once this thread is done with the unit.
     relayAcknowledgement(1);
@@ -266,8 +326,41 @@ void LogDownloader::endDownload()
     if (ended)
         return;
     ended = true;
+    settlePart();
     logFile.close();
     emit logDownloadFinished();
+}
+
+bool LogDownloader::silentTooLong()
+{
+    if (!silence.isValid() || silence.elapsed() < silenceLimitMs)
+        return false;
+    qCritical("The log download ended: the unit said nothing for %lld ms", static_cast<long long>(silence.elapsed()));
+    timedOut = true;
+    return true;
+}
+
+void LogDownloader::settlePart()
+{
+    if (partPath.isEmpty())
+        return;
+    const QString part = partPath;
+    partPath.clear();
+    // The unit sent its end (an incomplete count included: what arrived is
+    // the unit's log, and the face says it is incomplete). A stop, a time
+    // limit or a lost unit keep the file as it was.
+    const bool whole = complete && !stopRequested && !timedOut;
+    bool kept = whole && logFile.flush() && ::fsync(logFile.handle()) == 0;
+    logFile.close();
+    if (kept && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(finalPath).constData()) != 0) {
+        qErrnoWarning(errno, "Can't rename the log file %s over %s", qPrintable(part), qPrintable(finalPath));
+        kept = false;
+    }
+    if (!kept) {
+        if (whole)
+            notWritten = true;
+        QFile::remove(part);
+    }
 }
 
 bool LogDownloader::writeReport()

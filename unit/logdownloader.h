@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 
@@ -26,10 +27,20 @@ public:
     void setDevice(hid_device_ *device, UnitType type);
 
     // A face's setting, before the unit link is created: the file the log
-    // goes to (made anew), created only when a download starts, so that a
-    // run that reads no log leaves none. Empty (the default): a fresh name
-    // beside the application, created with the downloader.
+    // goes to. The log is written to the file's name + ".part", made when a
+    // download starts, and renamed over the file only once the unit has
+    // sent its end; a stop, a time limit or a unit that never answers
+    // removes the part and leaves the file as it was. Empty (the default): a
+    // fresh name beside the application, created with the downloader.
     static void setFileLocation(const QString &path);
+    // The part file of a file location.
+    static QString partName(const QString &path);
+
+    // How long the unit may say nothing during a download before it ends
+    // with timedOut.
+    static constexpr int defaultSilenceLimitMs = 30000;
+    // Test seam: a shorter limit.
+    static void setSilenceLimit(int ms);
     // The log file name of the run-th start within the second at (1 for the
     // first), in folder: "2026-12-18_21_30_05_log.enc", then "..._2_log.enc".
     static QString freshName(const QString &folder, const QDateTime &at, int run);
@@ -38,9 +49,14 @@ public:
 
     // How the download came out, for the window once logDownloadFinished
     // has reached it: incomplete when the parts that arrived differ in
-    // number from the announcement. A stop is not incomplete.
+    // number from the announcement. A stop is not incomplete. timedOut: the
+    // unit said nothing within the silence limit. notWritten: the file
+    // location could not take the log (the part could not be made, or not
+    // renamed over it).
     struct Outcome {
         bool incomplete = false;
+        bool timedOut = false;
+        bool notWritten = false;
         qint32 receivedParts = 0;
         qint32 announcedParts = 0;
     };
@@ -79,6 +95,11 @@ private:
     // Closes the file and tells the link, once; from then on nothing here
     // touches the unit.
     void endDownload();
+    // True once the unit has been silent for longer than the limit.
+    bool silentTooLong();
+    // The chosen location's part: renamed over it when the log is whole,
+    // removed otherwise.
+    void settlePart();
 
     hid_device_ *hidDevice;
     unsigned char reportBuffer[65] = {};
@@ -87,6 +108,12 @@ private:
     qint32 partsReceived = 0;
     std::atomic<bool> stopRequested{false};
     QFile logFile;
+    // The chosen location, and its part while a download writes it.
+    QString finalPath;
+    QString partPath;
+    // The unit sent its end: the log is whole.
+    bool complete = false;
+    QElapsedTimer silence;
     UnitType deviceType = ZR8;
     // Only the log thread uses the file and, once a download runs, the unit;
     // these two say where the download stands there.
@@ -95,6 +122,8 @@ private:
 
     // Written on the log thread, read on the GUI thread.
     std::atomic<bool> incomplete{false};
+    std::atomic<bool> timedOut{false};
+    std::atomic<bool> notWritten{false};
     std::atomic<qint32> keptParts{0};
     std::atomic<qint32> announcedParts{0};
 };

@@ -90,7 +90,7 @@ void SleepInhibitor::onReply(QDBusPendingCallWatcher *call)
     QDBusPendingReply<QDBusUnixFileDescriptor> reply = *call;
     if (reply.isError()) {
         const QDBusError error = busError.isValid() ? busError : reply.error();
-        qErrnoWarning("No sleep lock from the login manager, the computer may sleep during the update: %s: %s",
+        qCritical("No sleep lock from the login manager, the computer may sleep during the update: %s: %s",
                       qPrintable(error.name()), qPrintable(error.message()));
     } else {
         // A descriptor of the lock's own (a duplicate).

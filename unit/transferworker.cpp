@@ -78,10 +78,12 @@ void TransferWorker::prepare(const Unit &connected, const QByteArray &bytes)
 
 void TransferWorker::prepareFromFile(const Unit &connected, const QString &imagePath)
 {
-    QString problem;
-    std::shared_ptr<BoundImage> opened = BoundImage::open(imagePath, &problem);
+    // Never blocks on a FIFO or a device, and never follows a link.
+    RegularFile::Opened how;
+    std::shared_ptr<BoundImage> opened = BoundImage::open(imagePath, RegularFile::Links::Refuse, &how);
     if (!opened)
-        qErrnoWarning("Cannot open the firmware image %s: %s", qPrintable(imagePath), qPrintable(problem));
+        qCritical("Cannot open the firmware image %s: %s", qPrintable(imagePath),
+                  qPrintable(how.error == 0 && !how.notRegular ? QStringLiteral("empty or too large") : how.reason()));
     prepareBound(connected, std::move(opened), false);
 }
 

@@ -1,5 +1,7 @@
 #include "durablefile.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,9 +38,15 @@ bool DurableFile::replace(const QString &path, const QByteArray &content)
 {
     const QByteArray name = QFile::encodeName(path);
     const QByteArray temporary = name + ".new";
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    // Never blocks on a FIFO, never writes through a link.
+    const int fd = RegularFile::open(QFile::decodeName(temporary), RegularFile::Access::Replace,
+                                     RegularFile::Links::Refuse)
+                       .fd;
+    if (fd < 0) {
+        // A check that failed after the open had made the file leaves none.
+        ::unlink(temporary.constData());
         return false;
+    }
     bool written = writeAll(fd, content) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || std::rename(temporary.constData(), name.constData()) != 0) {

@@ -1,6 +1,7 @@
 #include "firmwarestore.h"
 
 #include "durablefile.h"
+#include "regularfile.h"
 #include "updateprotocol.h"
 
 #include <QFile>
@@ -28,10 +29,12 @@ QByteArray native(const QString &path)
 // A copy where the folder's filesystem has no hard links.
 bool copyWhole(const QString &from, const QString &to)
 {
-    const int in = ::open(native(from).constData(), O_RDONLY | O_CLOEXEC);
+    // The data folder's own files: no FIFO blocks the copy, no link is
+    // followed.
+    const int in = RegularFile::open(from, RegularFile::Access::Read, RegularFile::Links::Refuse).fd;
     if (in < 0)
         return false;
-    const int out = ::open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int out = RegularFile::open(to, RegularFile::Access::Replace, RegularFile::Links::Refuse).fd;
     bool copied = out >= 0;
     char buffer[64 * 1024];
     while (copied) {
@@ -101,8 +104,11 @@ bool FirmwareStore::begin()
     discard();
     hasher.reset();
     writeFailed = false;
-    fd = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd = RegularFile::open(temporary, RegularFile::Access::Replace, RegularFile::Links::Refuse).fd;
     writeFailed = fd < 0;
+    // A check that failed after the open had made the file leaves none.
+    if (writeFailed)
+        ::unlink(native(temporary).constData());
     return !writeFailed;
 }
 

@@ -44,7 +44,7 @@ QList<Minisign::PublicKey> keys()
         if (const std::optional<Minisign::PublicKey> key = Minisign::parsePublicKey(line))
             result.append(*key);
         else
-            qErrnoWarning("Index public key %s is not a minisign public key; left out", line.constData());
+            qCritical("Index public key %s is not a minisign public key; left out", line.constData());
     }
     return result;
 }

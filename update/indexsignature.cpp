@@ -77,6 +77,11 @@ Verdict check(const QByteArray &index, const QByteArray &signatureFile, const QL
     const std::optional<qint64> timestamp = unixTime(comment->value("timestamp"));
     if (!timestamp)
         return refused(Outcome::NotSigned, QStringLiteral("the index signature carries no timestamp"));
+    if (*timestamp - now > maxAheadOfClock)
+        return refused(Outcome::Future, QStringLiteral("the index was signed at %1, more than a day after this "
+                                                       "computer's time %2")
+                                            .arg(*timestamp)
+                                            .arg(now));
     if (*timestamp < newestAccepted)
         return refused(Outcome::Older, QStringLiteral("the index was signed at %1, before the %2 of one already accepted")
                                            .arg(*timestamp)
@@ -106,6 +111,8 @@ QString userText(Outcome outcome)
         return QString::fromLatin1(UpdateProtocol::indexOlder);
     case Outcome::Expired:
         return QString::fromLatin1(UpdateProtocol::indexExpired);
+    case Outcome::Future:
+        return QString::fromLatin1(UpdateProtocol::indexFuture);
     }
     return QString::fromLatin1(UpdateProtocol::indexNotSigned);
 }

@@ -18,7 +18,14 @@ enum class Outcome {
     NotSigned, // no valid signature by one of the keys, or not for this index
     Older,     // signed earlier than an index already accepted
     Expired,   // its trusted comment's "expires:" has passed
+    Future,    // signed more than maxAheadOfClock after now
 };
+
+// How far an index's signing time may be ahead of this computer's clock
+// (a clock a little slow, time zones set wrong). A time further ahead is a
+// slip or a trap: kept as the newest, it would refuse every honest index
+// after it.
+constexpr qint64 maxAheadOfClock = 24 * 60 * 60;
 
 struct Verdict {
     Outcome outcome = Outcome::NotSigned;
@@ -37,9 +44,11 @@ struct Verdict {
 // - "file:" is there and names "versions.txt" (a comment that names no file
 //   is refused like one that names another: it could vouch for anything the
 //   publisher signed);
-// - "timestamp:" is there, a decimal unix time, and not earlier than
-//   newestAccepted (the same time is accepted: the same index again);
+// - "timestamp:" is there, a decimal unix time, no more than
+//   maxAheadOfClock after now, and not earlier than newestAccepted (the
+//   same time is accepted: the same index again);
 // - "expires:", when there, is a decimal unix time not earlier than now.
+// Both times are judged against the one clock, now.
 // A field given twice is refused, so no two readers can disagree on it.
 Verdict check(const QByteArray &index, const QByteArray &signatureFile, const QList<Minisign::PublicKey> &keys,
               qint64 newestAccepted, qint64 now);

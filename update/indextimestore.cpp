@@ -1,6 +1,7 @@
 #include "indextimestore.h"
 
 #include "durablefile.h"
+#include "regularfile.h"
 #include "updateprotocol.h"
 
 #include <QFile>
@@ -11,24 +12,35 @@ IndexTimeStore::IndexTimeStore(const QString &directory)
 {
 }
 
-qint64 IndexTimeStore::newestAccepted() const
+std::optional<qint64> IndexTimeStore::newestAccepted() const
 {
-    QFile file(path_);
-    if (!file.exists())
+    QFile file;
+    const RegularFile::Opened opened =
+        RegularFile::open(file, path_, RegularFile::Access::Read, RegularFile::Links::Refuse);
+    if (opened.missing())
         return 0;
+    if (!opened.ok()) {
+        qCritical("The kept index time %s cannot be read (%s): every index is refused until it is removed",
+                 qPrintable(path_), qPrintable(opened.reason()));
+        return std::nullopt;
+    }
     // Far more than a time needs; a larger file is no time either.
-    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+    const QByteArray text = file.read(64);
     static const QRegularExpression time(QStringLiteral("^[0-9]{1,18}\\n?$"));
     if (!time.match(QString::fromLatin1(text)).hasMatch() || !file.atEnd()) {
-        qErrnoWarning("The kept index time in %s is unreadable; taken as none", qPrintable(path_));
-        return 0;
+        qCritical("The kept index time %s does not hold a time: every index is refused until it is removed",
+                 qPrintable(path_));
+        return std::nullopt;
     }
     return text.trimmed().toLongLong();
 }
 
 bool IndexTimeStore::accept(qint64 timestamp)
 {
-    if (timestamp <= newestAccepted())
+    const std::optional<qint64> kept = newestAccepted();
+    if (!kept)
+        return false;
+    if (timestamp <= *kept)
         return true;
     return DurableFile::replace(path_, QByteArray::number(timestamp) + '\n');
 }

@@ -9,7 +9,9 @@
 
 namespace {
 int signalPipe[2] = {-1, -1};
-const int stopSignals[] = {SIGINT, SIGTERM};
+// SIGHUP too: a closed terminal window or a lost SSH link asks for a stop
+// like Ctrl-C, and is deferred like it during a transfer.
+const int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void onSignal(int number)
 {
@@ -26,7 +28,9 @@ void setHandler(void (*handler)(int))
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // No SA_RESTART: a call blocked in the kernel (an open, a read) returns
+    // with EINTR, and the event loop hears the request.
+    action.sa_flags = 0;
     for (int number : stopSignals)
         ::sigaction(number, &action, nullptr);
 }
@@ -36,7 +40,7 @@ StopSignals::StopSignals(QObject *parent)
     : QObject(parent)
 {
     if (signalPipe[0] != -1) {
-        qErrnoWarning("StopSignals: the signals are taken already");
+        qCritical("StopSignals: the signals are taken already");
         return;
     }
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {

@@ -5,12 +5,15 @@
 
 class QSocketNotifier;
 
-// SIGINT and SIGTERM brought into the event loop: the handler only writes
+// SIGINT, SIGTERM and SIGHUP brought into the event loop: the handler only writes
 // the signal's number into a pipe of its own (the one thing it may safely
 // do), and the event loop reads it and emits received(). Signals that come
 // together are one request. What a request means is the face's: the window
 // closes (asking first while a unit is being flashed), the command line
 // stops or defers its stop.
+//
+// The handlers are installed without SA_RESTART, so that a call blocked in
+// the kernel returns (EINTR) and the request is heard.
 //
 // One instance per process at a time; its destruction puts the default
 // handlers back.

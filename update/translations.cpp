@@ -88,7 +88,7 @@ Translations::Translations(const QStringList &languages)
     if (own_.load(resourceFile(language_)))
         ownInstalled_ = QCoreApplication::installTranslator(&own_);
     else
-        qErrnoWarning("Can't load the translation %s", qPrintable(language_));
+        qCritical("Can't load the translation %s", qPrintable(language_));
 
     // Qt's own texts, where Debian's package has them for this language.
     const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);

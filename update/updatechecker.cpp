@@ -15,6 +15,7 @@
 
 #include <QAuthenticator>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -152,7 +153,7 @@ void UpdateChecker::checkUpdate()
 
 void UpdateChecker::downloadError()
 {
-    qErrnoWarning("UpdateChecker::downloadError");
+    qCritical("UpdateChecker::downloadError");
     exitSlot();
 }
 
@@ -170,7 +171,7 @@ void UpdateChecker::reportProblem(const QString &msg, const QString &msg2)
 
 void UpdateChecker::exitSlot()
 {
-    qErrnoWarning("UpdateChecker::exitSlot");
+    qCritical("UpdateChecker::exitSlot");
     reportProblem(QLatin1String(connectionProblem), noDetail());
 }
 
@@ -196,7 +197,7 @@ void UpdateChecker::onIndexFailed(ServerRequest::Failure failure)
     rawIndex.clear();
     if (reportCommonFailure(failure))
         return;
-    qErrnoWarning("Error by download info file");
+    qCritical("Error by download info file");
     reportProblem(QLatin1String(connectionProblem), noDetail());
 }
 
@@ -232,7 +233,7 @@ void UpdateChecker::onSignatureFailed(ServerRequest::Failure failure, const QStr
     }
     // No whole signature came (none there, a redirect, cut short, too long):
     // the index is as unsigned as one with a wrong signature.
-    qErrnoWarning("The index signature could not be fetched: %s", qPrintable(reason));
+    qCritical("The index signature could not be fetched: %s", qPrintable(reason));
     reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(IndexSignature::Outcome::NotSigned));
 }
 
@@ -243,10 +244,17 @@ void UpdateChecker::onSignature(const QByteArray &signature)
     rawIndex.clear();
     pendingIndex.clear();
     IndexTimeStore store(ApplicationDirectory::path());
-    const IndexSignature::Verdict verdict = IndexSignature::check(
-        raw, signature, IndexKeys::keys(), store.newestAccepted(), QDateTime::currentSecsSinceEpoch());
+    const std::optional<qint64> newest = store.newestAccepted();
+    if (!newest) {
+        // Fails closed: a damaged record is no reason to take an older index.
+        reportProblem(QLatin1String(connectionProblem),
+                      QLatin1String(indexTimeDamaged) + QLatin1Char('\n') + QDir::toNativeSeparators(store.path()));
+        return;
+    }
+    const IndexSignature::Verdict verdict =
+        IndexSignature::check(raw, signature, IndexKeys::keys(), *newest, QDateTime::currentSecsSinceEpoch());
     if (verdict.outcome != IndexSignature::Outcome::Accepted) {
-        qErrnoWarning("The version index is refused: %s", qPrintable(verdict.reason));
+        qCritical("The version index is refused: %s", qPrintable(verdict.reason));
         reportProblem(QLatin1String(connectionProblem), IndexSignature::userText(verdict.outcome));
         return;
     }
@@ -270,7 +278,7 @@ void UpdateChecker::decide(const QByteArray &body)
     // the entries the check needs.
     const QMap<QString, QString> entries = VersionIndex::parse(body);
     if (!VersionIndex::knowsUnitType(unitType))
-        qErrnoWarning("Can't recog unitType %d", static_cast<int>(unitType));
+        qCritical("Can't recog unitType %d", static_cast<int>(unitType));
     const QString model = VersionIndex::modelKey(unitType);
 
     firmwareVersion = entries.value(model + QLatin1String(versionSuffix));
@@ -283,14 +291,14 @@ void UpdateChecker::decide(const QByteArray &body)
 
     if (firmwareVersion.isEmpty() || firmwareUrl.isEmpty() || changeLogUrl.isEmpty()
         || mainBinUrl.isEmpty() || mainVersion.isEmpty()) {
-        qErrnoWarning("Can't find info about version and binary file");
+        qCritical("Can't find info about version and binary file");
         reportProblem(QLatin1String(connectionProblem), noDetail());
         return;
     }
     // An index that names a digest it cannot spell is not trusted with the
     // image either.
     if (!firmwareDigest.valid) {
-        qErrnoWarning("Image digest in the version index is not 64 hexadecimal characters");
+        qCritical("Image digest in the version index is not 64 hexadecimal characters");
         reportProblem(QLatin1String(connectionProblem), noDetail());
         return;
     }
@@ -308,10 +316,14 @@ void UpdateChecker::decide(const QByteArray &body)
     latestFirmware = firmware;
     // A unit whose version could not be read stands at 0.
     const int unit = VersionIndex::parseVersion(curVersionText).value_or(0);
-    if (firmware && *firmware > unit && signedIndexVouchesForImage(model)) {
-        firmwareVersion = QString::number(*firmware);
-        downloadChangeLog();
-        return;
+    if (firmware && *firmware > unit) {
+        if (signedIndexVouchesForImage(model)) {
+            firmwareVersion = QString::number(*firmware);
+            downloadChangeLog();
+            return;
+        }
+        // A version the check does not offer is no latest version.
+        latestFirmware.reset();
     }
     emit youHaveLastVersion();
 }
@@ -320,7 +332,7 @@ std::optional<int> UpdateChecker::usableVersion(const QString &key, const QStrin
 {
     const std::optional<int> version = VersionIndex::parseVersion(value);
     if (!version)
-        qErrnoWarning(unusableVersionDiagnostic, qPrintable(key), qPrintable(value));
+        qCritical(unusableVersionDiagnostic, qPrintable(key), qPrintable(value));
     return version;
 }
 
@@ -330,7 +342,7 @@ bool UpdateChecker::signedIndexVouchesForImage(const QString &model) const
     // one, whoever serves the image could change it.
     if (!IndexKeys::signatureRequired() || !firmwareDigest.sha256.isEmpty())
         return true;
-    qErrnoWarning("The signed version index names no %s: no firmware is offered",
+    qCritical("The signed version index names no %s: no firmware is offered",
                   qPrintable(model + QLatin1String(sha256Suffix)));
     return false;
 }
@@ -372,10 +384,10 @@ void UpdateChecker::onChangeLogFailed(bool mainChangeLog, ServerRequest::Failure
 {
     if (reportCommonFailure(failure))
         return;
-    qErrnoWarning(mainChangeLog ? "UpdateChecker::downloadMainChangeLogDone"
+    qCritical(mainChangeLog ? "UpdateChecker::downloadMainChangeLogDone"
                                 : "UpdateChecker::downloadChangeLogDone");
     reportProblem(QLatin1String(connectionProblem), noDetail());
-    qErrnoWarning("Error by download update file");
+    qCritical("Error by download update file");
     emit checkversionError(reason);
 }
 
@@ -386,7 +398,7 @@ void UpdateChecker::onNeedDownloadNewFirmware()
     // With index keys only an image a verified index names by its digest
     // is fetched.
     if (IndexKeys::signatureRequired() && (!indexVerified || firmwareDigest.sha256.isEmpty())) {
-        qErrnoWarning("No verified version index vouches for the image");
+        qCritical("No verified version index vouches for the image");
         downloadError();
         return;
     }
@@ -418,9 +430,9 @@ void UpdateChecker::onImageFailed(ServerRequest::Failure failure, const QString 
         return;
     // An empty image, or one that may have been cut short, is no image: it
     // would be sent to the unit as one.
-    qErrnoWarning("UpdateChecker::onDone");
+    qCritical("UpdateChecker::onDone");
     reportProblem(QLatin1String(connectionProblem), noDetail());
-    qErrnoWarning("Error by download update file");
+    qCritical("Error by download update file");
     emit checkversionError(reason);
 }
 
@@ -434,7 +446,7 @@ void UpdateChecker::onImage()
 void UpdateChecker::reportSavingProblem(const char *diagnostic)
 {
     reportProblem(QLatin1String(savingProblem), QLatin1String(savingAdvice));
-    qErrnoWarning("%s", diagnostic);
+    qCritical("%s", diagnostic);
 }
 
 void UpdateChecker::onImageStored(FirmwareStore::Result result)
@@ -448,7 +460,7 @@ void UpdateChecker::onImageStored(FirmwareStore::Result result)
         emit newUpdateFileDownloaded(true);
         return;
     case FirmwareStore::Result::NotMatching:
-        qErrnoWarning("The downloaded image does not match the digest of the version index");
+        qCritical("The downloaded image does not match the digest of the version index");
         reportProblem(QLatin1String(savingProblem),
                       QLatin1String(savingAdvice) + QLatin1Char('\n') + QLatin1String(imageMismatch));
         return;
@@ -465,7 +477,7 @@ void UpdateChecker::onNeedDownloadNewMainFirmware()
         return;
     // With index keys only a verified index names an updater build.
     if (IndexKeys::signatureRequired() && !indexVerified) {
-        qErrnoWarning("No verified version index names an updater build");
+        qCritical("No verified version index names an updater build");
         downloadError();
         return;
     }

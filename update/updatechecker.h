@@ -38,8 +38,9 @@ public:
 
     void setUnitType(UnitType type);
     // The firmware version the index offers for the unit's model, once the
-    // index has been read; none before, or when the index's value is not
-    // one the unit can hold.
+    // index has been read; none before, when the index's value is not one
+    // the unit can hold, or when a newer version is not offered (a signed
+    // index that names no digest for its image).
     std::optional<int> latestFirmwareVersion() const { return latestFirmware; }
     // The SHA-256 the store computed of the image it put in place, once
     // newUpdateFileDownloaded(true) has come for a download; empty for a

@@ -35,10 +35,22 @@ public:
     // Appends what the next Connect made of id.
     bool markChecked(const QString &id, HistoryCheck result, std::optional<int> reportedVersion);
 
+    // How a read of the file went, for a face that says so.
+    struct ReadNote {
+        // The file is there but is no regular file (a FIFO, a device, a
+        // folder, a symbolic link, which is never followed): nothing read.
+        bool refused = false;
+        // The bytes before the newest HistoryFormat::maxRecords begin lines,
+        // not read.
+        qint64 skippedBytes = 0;
+    };
+
     // Every record with its end and check, newest (last begun) first; at
-    // most HistoryFormat::maxRecords of them. The file is read as a stream,
-    // so its size does not matter; lines that cannot be read are skipped.
-    QList<HistoryRecord> records() const;
+    // most HistoryFormat::maxRecords of them. The file is read from its end
+    // back to the maxRecords-th begin line and from there on as a stream, so
+    // a large file costs no more than its newest records; lines that cannot
+    // be read are skipped. The read never blocks.
+    QList<HistoryRecord> records(ReadNote *note = nullptr) const;
 
     // Test seam: the clock that dates the lines.
     void setClockForTesting(std::function<QDateTime()> clock);

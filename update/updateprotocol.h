@@ -75,6 +75,13 @@ constexpr const char *indexNotSigned =
 constexpr const char *indexOlder = QT_TRANSLATE_NOOP(
     "MainWindow", "The update server offered an older index than one this updater has already seen.");
 constexpr const char *indexExpired = QT_TRANSLATE_NOOP("MainWindow", "The update server's index has expired.");
+constexpr const char *indexFuture = QT_TRANSLATE_NOOP(
+    "MainWindow", "The update server's index is signed with a time in the future; check this computer's date and time.");
+// The further line when the kept index time cannot be read; the file's
+// path follows on a line of its own.
+constexpr const char *indexTimeDamaged = QT_TRANSLATE_NOOP(
+    "MainWindow", "The updater's record of the newest index it accepted is damaged. Removing this file accepts "
+                  "the update server's current index:");
 
 } // namespace UpdateProtocol
 

@@ -8,6 +8,7 @@
 #include "buildserver.h"
 #include "childprocess.h"
 #include "historyformat.h"
+#include "minisignsigner.h"
 #include "testhttpserver.h"
 #include "updaterversion.h"
 
@@ -29,6 +30,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
@@ -104,6 +106,16 @@ private slots:
     void imageChanged_data();
     void imageChanged();
     void stopUnderRepeat();
+    void hangup_data();
+    void hangup();
+    void signedIndex_data();
+    void signedIndex();
+    void logKeepsFile_data();
+    void logKeepsFile();
+    void closedDescriptors_data();
+    void closedDescriptors();
+    void specialFiles_data();
+    void specialFiles();
     void onTerminal_data();
     void onTerminal();
 };
@@ -233,17 +245,19 @@ namespace {
 const QByteArray indexPath = "/wp-content/uploads/versions.txt";
 const QByteArray changeLog = "Version 2.4\n- Faster jog wheel response\n";
 
-// The index of a ZR8 at 2.4 (with the image's digest) and its files.
-void serveZr8Update(TestHttpServer &server, const QByteArray &image, int chunkDelayMs = 0)
+// The index of a ZR8 at 2.4 (with the image's digest) and its files; the
+// index is returned, for a signature.
+QByteArray serveZr8Update(TestHttpServer &server, const QByteArray &image, int chunkDelayMs = 0)
 {
     const QByteArray base = buildServer().base;
-    server.serve(indexPath,
-                 TestHttpServer::ok("MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
-                                    + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin=" + base + "/fw/image.sb\nZR8ChangeLog="
-                                    + base + "/fw/log.txt\nZR8Sha256="
-                                    + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n"));
+    const QByteArray index = "MainVer=11\nMainChangeLog=" + base + "/main.txt\nMacMainBin=" + base
+                             + "/mac/updater.dmg\nZR8Ver=24\nZR8Bin=" + base + "/fw/image.sb\nZR8ChangeLog=" + base
+                             + "/fw/log.txt\nZR8Sha256="
+                             + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n";
+    server.serve(indexPath, TestHttpServer::ok(index));
     server.serve("/fw/log.txt", TestHttpServer::ok(changeLog));
     server.serve("/fw/image.sb", TestHttpServer::inChunks(image, 1024, chunkDelayMs));
+    return index;
 }
 
 // One quilmo-cli run under the emulator, in a home folder of its own (its
@@ -272,6 +286,11 @@ public:
         environment.insert(QStringLiteral("LANG"), lang);
     }
 
+    // The program run instead of quilmo-cli (the signed build), and what
+    // starts it ("sh -c ..." to close its descriptors first).
+    void setProgram(const QString &program) { cli = program; }
+    void setWrapper(const QStringList &arguments) { wrapper = arguments; }
+
     // stdin and stderr on this terminal (a pseudo-terminal's other end).
     void useTerminal(const QString &path, const QByteArray &term)
     {
@@ -292,7 +311,7 @@ public:
         }
         process->setWorkingDirectory(work.path());
         process->start(QStringLiteral(QUILMO_HIDRAW_UNIT),
-                       unitOptions + QStringList{"--record", record.path(), "--", QStringLiteral(QUILMO_CLI_BINARY)}
+                       unitOptions + QStringList{"--record", record.path(), "--"} + wrapper + QStringList{cli}
                            + arguments);
         process->waitForStarted();
     }
@@ -329,6 +348,12 @@ public:
         start(unitOptions, arguments);
         return finish();
     }
+    // Closes the reading ends of the program's stdout and stderr.
+    void closeOutput()
+    {
+        process->closeReadChannel(QProcess::StandardOutput);
+        process->closeReadChannel(QProcess::StandardError);
+    }
     void signal(int number) const { ::kill(static_cast<pid_t>(process->processId()), number); }
     QJsonObject json() const { return QJsonDocument::fromJson(out.trimmed().split('\n').last()).object(); }
 
@@ -362,6 +387,8 @@ private:
     QString terminal;
     QProcessEnvironment environment;
     std::unique_ptr<ChildProcess> process;
+    QString cli = QStringLiteral(QUILMO_CLI_BINARY);
+    QStringList wrapper;
 };
 
 // The history's begin line of an update of the emulated ZR8 that never
@@ -480,6 +507,10 @@ void E2eCli::update()
              run.err.constData());
     QCOMPARE(run.unitRecord(0).value("requests"), QStringLiteral("0"));
     QCOMPARE(server.requestsFor("/fw/image.sb").size(), 0);
+    // Nothing was sent: no target.
+    QCOMPARE(run.run({"--type", "ZR8"}, {"update", "--json"}), 2);
+    QCOMPARE(run.json().value("versions").toObject(),
+             QJsonObject({{"before", "2.3"}, {"latest", "2.4"}, {"target", QJsonValue::Null}}));
 
     QCOMPARE(run.run({"--type", "ZR8"}, {"update", "--yes", "--json"}), 0);
     const QJsonObject object = run.json();
@@ -853,6 +884,267 @@ void E2eCli::stopUnderRepeat()
     QVERIFY2(run.out.contains("Unit 1 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), run.out.constData());
     QVERIFY2(!run.err.contains("Waiting for the next unit"), run.err.constData());
     QVERIFY(run.unitImage(0) == image);
+}
+
+void E2eCli::hangup_data()
+{
+    QTest::addColumn<bool>("duringPackets");
+    QTest::addColumn<bool>("outputGone");
+    QTest::newRow("before the request") << false << false;
+    QTest::newRow("during the packets") << true << false;
+    // A terminal window closed: the signal, and every later write to
+    // stdout and stderr fails (EPIPE here).
+    QTest::newRow("during the packets, output gone") << true << true;
+}
+
+// A closed terminal (SIGHUP) is a stop before the request and deferred from
+// it on, as Ctrl-C is: a flash is never cut halfway.
+void E2eCli::hangup()
+{
+    QFETCH(bool, duringPackets);
+    QFETCH(bool, outputGone);
+    const QByteArray image = sampleImage(120000, 9);
+    CliRun run;
+    QVERIFY(writeFile(run.workFile("zr8.sb"), image));
+    if (!duringPackets) {
+        run.start({"--type", "ZR8", "--plug-later"}, {"flash", "--yes", "--wait", run.workFile("zr8.sb")});
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
+        run.signal(SIGHUP);
+        QCOMPARE(run.finish(), 130);
+        QCOMPARE(run.dataFiles(), QStringList());
+        QCOMPARE(run.unitRecord(0).value("requests", QStringLiteral("0")), QStringLiteral("0"));
+        return;
+    }
+    run.start({"--type", "ZR8"}, {"flash", "--yes", run.workFile("zr8.sb")});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %"), 15000);
+    if (outputGone)
+        run.closeOutput();
+    run.signal(SIGHUP);
+    if (!outputGone)
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("A firmware update is in progress; it will finish first.\n"), 15000);
+    QCOMPARE(run.finish(), 0);
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(run.unitRecord(0).value("last_packet"), QStringLiteral("1"));
+    QVERIFY(readFile(run.dataFile("history.jsonl")).contains("\"outcome\":\"installed\""));
+}
+
+void E2eCli::signedIndex_data()
+{
+    QTest::addColumn<QString>("kept"); // what stands at index-time
+    QTest::addColumn<qint64>("aheadSeconds");
+    QTest::addColumn<QString>("line");
+    const QString future = QStringLiteral(
+        "The update server's index is signed with a time in the future; check this computer's date and time.");
+    const QString damaged = QStringLiteral(
+        "The updater's record of the newest index it accepted is damaged. Removing this file accepts the update "
+        "server's current index: %1");
+    QTest::newRow("an hour ahead: accepted") << QString() << qint64(3600) << QString();
+    QTest::newRow("a day and an hour ahead") << QString() << qint64(25 * 3600) << future;
+    QTest::newRow("index-time: not a time") << "text" << qint64(0) << damaged;
+    QTest::newRow("index-time: a folder") << "folder" << qint64(0) << damaged;
+    QTest::newRow("index-time: a FIFO") << "fifo" << qint64(0) << damaged;
+    QTest::newRow("index-time: a link to a time") << "link" << qint64(0) << damaged;
+    // A signed index that names no digest vouches for no image: nothing is
+    // offered, and no latest version is claimed.
+    QTest::newRow("no digest: nothing offered") << "no digest" << qint64(0) << QString();
+}
+
+// The signed build: an index signed more than a day ahead of the clock is
+// refused and never kept; a damaged record of the newest index refuses
+// every index, and says how to mend it.
+void E2eCli::signedIndex()
+{
+    QFETCH(QString, kept);
+    QFETCH(qint64, aheadSeconds);
+    QFETCH(QString, line);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    MinisignSigner publisher(QStringLiteral(QUILMO_TEST_INDEX_KEY), QStringLiteral(QUILMO_TEST_INDEX_PUBLIC_KEY));
+    QVERIFY(publisher.isValid());
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    QByteArray index = serveZr8Update(server, sampleImage(3000, 10));
+    if (kept == QLatin1String("no digest")) {
+        index = index.left(index.indexOf("ZR8Sha256="));
+        server.serve(indexPath, TestHttpServer::ok(index));
+    }
+    const qint64 signedAt = QDateTime::currentSecsSinceEpoch() + aheadSeconds;
+    const QByteArray signature = publisher.sign(
+        index, QStringLiteral("versions.txt"), false,
+        QStringLiteral("timestamp:%1\tfile:versions.txt\thashed").arg(signedAt));
+    QVERIFY(!signature.isEmpty());
+    server.serve(indexPath + ".minisig", TestHttpServer::ok(signature));
+
+    CliRun run;
+    run.setProgram(QStringLiteral(QUILMO_SIGNED_CLI_BINARY));
+    const QString indexTime = run.dataFile("index-time");
+    QVERIFY(QDir().mkpath(run.dataDir()));
+    const QByteArray name = QFile::encodeName(indexTime);
+    if (kept == QLatin1String("text"))
+        QVERIFY(writeFile(indexTime, "yesterday\n"));
+    else if (kept == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(indexTime));
+    else if (kept == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kept == QLatin1String("link"))
+        QVERIFY(writeFile(run.workFile("time"), "1600000000\n") && QFile::link(run.workFile("time"), indexTime));
+
+    if (kept == QLatin1String("no digest")) {
+        QCOMPARE(run.run({"--type", "ZR8", "--version", "23"}, {"check", "--json"}), 2);
+        QCOMPARE(run.json().value("versions").toObject(),
+                 QJsonObject({{"before", "2.3"}, {"latest", QJsonValue::Null}, {"target", QJsonValue::Null}}));
+        return;
+    }
+    const int code = run.run({"--type", "ZR8", "--version", "23"}, {"check"});
+    if (line.isEmpty()) {
+        QCOMPARE(code, 0);
+        QCOMPARE(readFile(indexTime), QByteArray::number(signedAt) + '\n');
+        return;
+    }
+    QCOMPARE(code, 1);
+    const QString expected = line.contains(QLatin1String("%1")) ? line.arg(indexTime) : line;
+    QVERIFY2(QString::fromUtf8(run.err).contains(expected), run.err.constData());
+    if (kept.isEmpty())
+        QVERIFY(!QFile::exists(indexTime)); // never kept
+    QCOMPARE(server.requestsFor("/fw/log.txt").size(), 0);
+}
+
+void E2eCli::logKeepsFile_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<int>("stopSignal"); // 0: none
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("no unit") << QStringList{"--type", "ZR8", "--plug-later"} << 0 << 3;
+    QTest::newRow("a unit stopped while it sends nothing") << QStringList{"--type", "ZR8", "--silent"} << SIGINT
+                                                          << 130;
+}
+
+// The log replaces FILE only once it is whole: no unit, or a stop, leaves
+// FILE as it was and no part beside it.
+void E2eCli::logKeepsFile()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(int, stopSignal);
+    QFETCH(int, exitCode);
+    CliRun run;
+    QVERIFY(writeFile(run.workFile("keep.enc"), "the log of yesterday\n"));
+    run.start(unitOptions, {"log", run.workFile("keep.enc")});
+    if (stopSignal) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(run.workFile("keep.enc.part")) || run.errContains("Error"), 15000);
+        run.signal(stopSignal);
+    }
+    QCOMPARE(run.finish(), exitCode);
+    QCOMPARE(readFile(run.workFile("keep.enc")), QByteArray("the log of yesterday\n"));
+    QCOMPARE(QDir(run.workDir()).entryList(QDir::Files), QStringList{"keep.enc"});
+    // Without FILE no fresh name is left behind either.
+    if (!stopSignal) {
+        QCOMPARE(run.run(unitOptions, {"log"}), exitCode);
+        QCOMPARE(QDir(run.workDir()).entryList(QDir::Files), QStringList{"keep.enc"});
+    }
+}
+
+void E2eCli::closedDescriptors_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<bool>("jsonSeen");
+    // The report would take descriptor 1, and the JSON would go into it.
+    QTest::newRow("stdout closed") << "exec 1>&-" << false;
+    QTest::newRow("stdin and stderr closed") << "exec 0<&- 2>&-" << true;
+    QTest::newRow("all three closed") << "exec 0<&- 1>&- 2>&-" << false;
+}
+
+// Started with descriptors closed, the program opens /dev/null there first:
+// its stop pipe and its report never take them, so its own stderr never
+// reads as Ctrl-C (no unit: 3, not 130) and the JSON goes to stdout or
+// nowhere, never into the report. Without the emulator: its preload would
+// take the closed descriptors before the program's main could.
+void E2eCli::closedDescriptors()
+{
+    QFETCH(QString, closing);
+    QFETCH(bool, jsonSeen);
+    QTemporaryDir home;
+    QProcessEnvironment environment = headless();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    ChildProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"), {"-c", closing + QStringLiteral(" ; exec \"$0\" \"$@\""),
+                                              QStringLiteral(QUILMO_CLI_BINARY), "list", "--wait=1", "--json"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 3);
+    const QByteArray out = process.readAllStandardOutput();
+    if (jsonSeen)
+        QCOMPARE(QJsonDocument::fromJson(out).object().value("outcome").toString(), QStringLiteral("no-unit"));
+    else
+        QVERIFY(out.isEmpty());
+    // The run's report holds diagnostics, never the command's JSON.
+    const QDir reports(home.path() + QStringLiteral("/.local/state/quilmo-updater"));
+    const QStringList names = reports.entryList({"quilmo-cli-*.txt"});
+    QVERIFY(!names.isEmpty());
+    for (const QString &report : names)
+        QVERIFY2(!readFile(reports.filePath(report)).contains("\"command\""), qPrintable(report));
+}
+
+void E2eCli::specialFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line"); // %1: the file's path
+    const QString special = QStringLiteral("Error: %1 is not a regular file.");
+    QTest::newRow("flash a FIFO") << "flash" << "fifo" << special;
+    QTest::newRow("flash a folder") << "flash" << "folder" << special;
+    QTest::newRow("flash /dev/zero") << "flash" << "device" << special;
+    QTest::newRow("flash 15,000,001 bytes")
+        << "flash" << "large" << QStringLiteral("Error: %1 is too large for a firmware image: 15000001 bytes, at most 15000000.");
+    QTest::newRow("flash a 3 GB sparse file")
+        << "flash" << "sparse" << QStringLiteral("Error: %1 is too large for a firmware image: 3000000000 bytes, at most 15000000.");
+    QTest::newRow("log into a FIFO") << "log" << "fifo" << special;
+    QTest::newRow("log into a folder") << "log" << "folder" << special;
+    QTest::newRow("history through a link") << "history" << "historylink" << special;
+    QTest::newRow("history a FIFO") << "history" << "historyfifo" << special;
+}
+
+// Where a regular file belongs, a FIFO, a folder or a device is refused at
+// once with a line that names it (nothing blocks on it); so is an image
+// larger than any the unit takes.
+void E2eCli::specialFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+    CliRun run;
+    QString path = run.workFile("thing");
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("large") || kind == QLatin1String("sparse")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kind == QLatin1String("large") ? 15000001 : 3000000000LL));
+    } else {
+        path = run.dataFile("history.jsonl");
+        QVERIFY(QDir().mkpath(run.dataDir()));
+        if (kind == QLatin1String("historyfifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(writeFile(run.workFile("elsewhere.jsonl"), unendedRecord("image")));
+            QVERIFY(QFile::link(run.workFile("elsewhere.jsonl"), path));
+        }
+    }
+    QStringList arguments{command};
+    if (command == QLatin1String("flash"))
+        arguments << "--yes";
+    if (command != QLatin1String("history"))
+        arguments << path;
+    QCOMPARE(run.run({"--type", "ZR8"}, arguments), 1);
+    // The line ends what stderr says (a diagnostic line may come before it).
+    QVERIFY2(QString::fromUtf8(run.err).endsWith(line.arg(path) + QLatin1Char('\n')), run.err.constData());
+    QCOMPARE(run.unitRecord(0).value("requests", QStringLiteral("0")), QStringLiteral("0"));
 }
 
 // update on a terminal as a user meets it: the question in the user's

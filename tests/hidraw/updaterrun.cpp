@@ -50,17 +50,8 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     updaterPid_ = 0;
     mainWindow_ = 0;
     const QString binary = appFile(QStringLiteral("quilmo-updater"));
-    if (!screen_) {
-        if (!app_.isValid() || !QFile::copy(binary_, binary)) {
-            failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
-            return false;
-        }
-        if (!display_.start()) {
-            failure_ = QStringLiteral("Xvfb did not start");
-            return false;
-        }
-        screen_ = std::make_unique<ScreenDriver>(display_.name());
-    }
+    if (!prepare())
+        return false;
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_.name());
@@ -71,6 +62,8 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     // texts, whatever the locale of the machine that runs them.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("LANGUAGE"));
+    for (auto it = environment_.cbegin(); it != environment_.cend(); ++it)
+        environment.insert(it.key(), it.value());
     emulator_.setProcessEnvironment(environment);
     emulator_.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments = unitOptions;
@@ -99,6 +92,22 @@ bool UpdaterRun::start(const QStringList &unitOptions)
     }
     failure_ = QStringLiteral("the updater's window did not show its form");
     return false;
+}
+
+bool UpdaterRun::prepare()
+{
+    if (screen_)
+        return true;
+    if (!app_.isValid() || !QFile::copy(binary_, appFile(QStringLiteral("quilmo-updater")))) {
+        failure_ = QStringLiteral("cannot copy the updater into ") + app_.path();
+        return false;
+    }
+    if (!display_.start()) {
+        failure_ = QStringLiteral("Xvfb did not start");
+        return false;
+    }
+    screen_ = std::make_unique<ScreenDriver>(display_.name());
+    return true;
 }
 
 void UpdaterRun::clickConnect()

@@ -32,6 +32,13 @@ public:
     QString appFile(const QString &name) const { return app_.path() + QLatin1Char('/') + name; }
     const QString &failure() const { return failure_; }
 
+    // Copies the updater into its folder and starts the display, as start()
+    // does first; for a test that needs the display before the updater.
+    bool prepare();
+    QString displayName() const { return display_.name(); }
+    // A variable of the updater's environment, for the next start().
+    void setEnvironment(const QString &name, const QString &value) { environment_.insert(name, value); }
+
     // Starts the updater under `quilmo-hidraw-unit <unitOptions>` and waits
     // for its window to show its form. Called again, it runs the updater
     // anew in the same application folder (a run still going is stopped).
@@ -65,6 +72,7 @@ public:
 
 private:
     QString binary_;
+    QMap<QString, QString> environment_;
     QTemporaryDir app_;
     QTemporaryDir record_;
     QTemporaryDir runtime_; // the updater's XDG_RUNTIME_DIR
