@@ -12,7 +12,7 @@ class TestHttpServer;
 // (QUILMO_UPDATE_SERVER). A test can stand in for it only where it can
 // listen: plain HTTP on a loopback address.
 struct BuildServer {
-    QByteArray base; // as configured, e.g. "http://127.0.0.1:8765"
+    QByteArray base; // as configured, e.g. "http://127.0.0.1:31362"
     QHostAddress address;
     quint16 port = 0;
     QString whyNot; // empty when a test can serve it
@@ -22,9 +22,11 @@ struct BuildServer {
 
 const BuildServer &buildServer();
 
-// The port is the build's server's: a run just before may still be letting
-// go of it, and a second suite on the machine may be using it for a run of
-// its own (which takes well under a minute).
+// The port is the build's server's, which the tests of one suite take in
+// turns: a run just before may still be letting go of it. Another build
+// folder has a port of its own, but a folder configured with the same
+// address by hand shares it: its runs (each well under a minute) are waited
+// for.
 bool listenAtBuildServer(TestHttpServer &server);
 
 // The tests that answer the programs' requests; the others run in any build.

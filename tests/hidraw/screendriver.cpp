@@ -19,6 +19,11 @@ QByteArray ScreenDriver::run(const QString &program, const QStringList &argument
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
+    // tesseract's OpenMP threads, one per core and spinning while they wait,
+    // make each read as slow as the machine is busy: with a second suite
+    // beside this one, twelve reads at once took 4.4-6.2 s against 0.8-0.9 s
+    // with one thread each. A test's read is small: one thread.
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, arguments);
