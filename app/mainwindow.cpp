@@ -2,11 +2,11 @@
 
 #include "applicationdirectory.h"
 #include "runreport.h"
-#include "sleepinhibitor.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
 #include "unitthread.h"
 #include "updatechecker.h"
+#include "updaterun.h"
 #include "urlopener.h"
 
 #include <QCloseEvent>
@@ -21,16 +21,15 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
     , updateChecker(nullptr)
     , firmwareFile(ApplicationDirectory::path() + QStringLiteral("/updater.sb"))
-    , historyKeeper(ApplicationDirectory::path())
 {
     ui->setupUi(this);
-    sleepInhibitor = new SleepInhibitor(this);
 
     updateChecker = new UpdateChecker(nullptr);
 
     // The unit thread with the link on it: every HID call is made there.
     unitThread = new UnitThread();
     unitLink = unitThread->link();
+    updateRun = new UpdateRun(unitLink, ApplicationDirectory::path(), this);
 
     // Connections are automatic: the ones that cross to or from the log
     // thread are queued, the others direct, except between the checker and
@@ -47,6 +46,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(unitLink, &UnitLink::logDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadFinished, this, &MainWindow::onLogDownloadFinished);
     connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, this, &MainWindow::onImageReady);
+    // The digest the store computed of the image it put in place: the run
+    // sends only an image that still has it.
+    connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, this,
+            [this] { imageSha256 = updateChecker->storedSha256(); });
     connect(updateChecker, &UpdateChecker::youHaveLastVersion, this, &MainWindow::onYouHaveLastVersion,
             Qt::QueuedConnection);
     connect(updateChecker, &UpdateChecker::youHaveProblem, this, &MainWindow::onYouHaveProblem,
@@ -94,7 +97,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!flashing) {
+    if (!updateRun->isFlashing()) {
         QMainWindow::closeEvent(event);
         return;
     }
@@ -116,20 +119,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void MainWindow::setFlashing(bool on)
-{
-    if (on == flashing)
-        return;
-    flashing = on;
-    if (on)
-        sleepInhibitor->take();
-    else
-        sleepInhibitor->release();
-}
-
 void MainWindow::shutDown()
 {
-    setFlashing(false);
+    // The run first: the history lines it has given its disk thread are
+    // written, the sleep lock is given back.
+    delete updateRun;
+    updateRun = nullptr;
 
     // The unit thread stops before anything it used goes: a log download
     // waiting for the unit sees the interruption, a version read is waited

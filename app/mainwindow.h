@@ -2,9 +2,10 @@
 #define MAINWINDOW_H
 
 #include "foundunit.h"
-#include "historykeeper.h"
 #include "logdownloader.h"
+#include "runend.h"
 #include "unitlink.h"
+#include "updatedecision.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,16 +16,18 @@
 
 class Ui_MainWindow;
 class UpdateChecker;
-class SleepInhibitor;
+class UpdateRun;
 class UnitThread;
 class TransferTimeLeft;
 class QCloseEvent;
 
-// The one window of the updater: a face over the unit link and the update
-// checker. It holds the form, the firmware image to send and the flags of
-// what it has asked for; the unit itself (handles, discovery, transfer, log
-// download) is the UnitLink's, on the unit thread, reached by queued calls
-// and heard of by its signals.
+// The one window of the updater: a face over the unit link, the update
+// checker and the update run. It holds the form, the name of the firmware
+// image to send and the flags of what it has asked for; the unit itself
+// (handles, discovery, transfer, log download) is the UnitLink's, on the
+// unit thread, and the unit's update (the history, the image, the sleep
+// lock) the UpdateRun's: the window asks their questions and shows what
+// they report.
 //
 // What it shows of discovery (app/windowdiscovery.cpp), of the firmware
 // transfer (app/windowtransfer.cpp), of the log download
@@ -78,29 +81,20 @@ private:
 
     // Firmware transfer
     void connectTransfer();
-    void haltTransfer();
     void stopTransfer();
-    // The firmware is being written into the unit.
-    void setFlashing(bool on);
     void showTransferBox(bool critical, const QString &title, const QString &text);
     void showTransferLinesIdle();
-    void onTransferRefused(UnitLink::Refusal why);
     void onRequestWritten();
     void onSendingStarted();
     void onInstalling();
-    void onUpdateFinished();
-    void onTransferFailed(const QString &text);
-    void onLinkLost();
+    void onTransferEnded(const RunEnd::End &end);
 
     // The update history (app/windowhistory.cpp). At Connect, after the
-    // connected box: what the history says of the unit; true when the user
-    // chose to send an interrupted update's image again, which readies
-    // Update Device without the online check.
-    bool answerHistory(const FoundUnit &unit);
-    // A transfer's record: begun before the link is asked to start it,
-    // ended at each of its ends.
-    void beginRecord();
-    void endRecord(HistoryOutcome outcome, const QString &reason = QString());
+    // connected box: what the history says of the unit. When the user
+    // chooses to send an interrupted update's image again, Update Device is
+    // readied without the online check; otherwise the check follows.
+    void onVerdict(const UpdateDecision::Decision &decision);
+    void checkOnline();
 
     // Shutdown: the unit thread stopped and waited for (the handles are
     // closed on it), then the checker deleted.
@@ -113,31 +107,29 @@ private:
     Ui_MainWindow *ui;
     UpdateChecker *updateChecker;
     quint8 unitVersion = 0;
+    // The image Update Device sends, by name: the update run opens it then.
     QFile firmwareFile;
 
-    HistoryKeeper historyKeeper;
-    // The unit that discovery last reported.
-    std::optional<FoundUnit> connectedUnit;
     // The version that the image Update Device sends brings: the accepted
     // prompt's, or an interrupted update's; none for a local file.
     std::optional<int> imageTargetVersion;
+    // The SHA-256 it was checked by: the store's of a download, the
+    // record's of an interrupted update; empty for a local file.
+    QByteArray imageSha256;
 
     // The unit thread with the unit link on it.
     UnitThread *unitThread = nullptr;
     UnitLink *unitLink = nullptr;
 
-    // Discovery: from Connect until the link says what it found.
+    // Discovery: from Connect until the link says what it found and, for a
+    // unit found, the history's verdict is answered.
     bool discoveryRunning = false;
 
-    // Firmware transfer: between Update Device and the end the link reports;
-    // reports of a halted transfer that are still on their way are dropped.
-    bool transferRunning = false;
-    // From the written transfer request until the unit reports finished, or
-    // an error ends the transfer: system sleep is held off, and closing the
-    // window asks first.
-    bool flashing = false;
+    // The unit's update: from Update Device to its end (isRunning), and
+    // from the written request to the end (isFlashing: system sleep is held
+    // off, and closing the window asks first).
+    UpdateRun *updateRun = nullptr;
     bool closeQuestionOpen = false;
-    SleepInhibitor *sleepInhibitor = nullptr;
     // The time left on the transfer bar while the image is sent.
     TransferTimeLeft *transferTimeLeft = nullptr;
 

@@ -9,6 +9,7 @@
 #include "unitlink.h"
 #include "unitmessages.h"
 #include "updatechecker.h"
+#include "updaterun.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,7 +58,6 @@ void MainWindow::onUnitNotFound(bool accessDenied)
 
 void MainWindow::onUnitFound(const FoundUnit &unit)
 {
-    discoveryRunning = false;
     if (unit.version >= 0) {
         unitVersion = quint8(unit.version);
         tellChecker(updateChecker, unitVersion);
@@ -65,11 +65,15 @@ void MainWindow::onUnitFound(const FoundUnit &unit)
     const char *message =
         unit.halves == 2 ? UnitCatalogue::pairMessage(unit.type) : UnitCatalogue::entry(unit.type).message;
     QMessageBox::information(this, tr("Info"), tr(message));
-    connectedUnit = unit;
-    // The unit is announced, then what the history says of it; sending an
-    // interrupted update's image again needs no online check.
-    if (answerHistory(unit))
-        return;
-    updateChecker->setUnitType(unit.type);
+    updateRun->setUnit(unit);
+    // The unit is announced, then what the history says of it (read on the
+    // run's disk thread); sending an interrupted update's image again needs
+    // no online check.
+    updateRun->consultHistory(true);
+}
+
+void MainWindow::checkOnline()
+{
+    updateChecker->setUnitType(updateRun->unit().type);
     updateChecker->checkUpdate();
 }

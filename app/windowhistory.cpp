@@ -1,22 +1,21 @@
 // The window's side of the update history: at Connect it tells what the
 // history says of the unit (the last update took, did not take, or did not
-// finish and may be sent again), and every transfer it starts is recorded
-// from its begin to its end.
+// finish and may be sent again). The update run reads and records it.
 
 #include "mainwindow.h"
 
 #include "ui_mainwindow.h"
+#include "updaterun.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-bool MainWindow::answerHistory(const FoundUnit &unit)
+void MainWindow::onVerdict(const UpdateDecision::Decision &decision)
 {
-    const UpdateDecision::Decision decision = historyKeeper.decide(unit);
     bool resume = false;
     switch (decision.action) {
     case UpdateDecision::Action::Nothing:
-        return false;
+        break;
     case UpdateDecision::Action::Taken:
         QMessageBox::information(this, tr("Info"), decision.text);
         break;
@@ -30,28 +29,21 @@ bool MainWindow::answerHistory(const FoundUnit &unit)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         resume = box.exec() == QMessageBox::Yes;
+        updateRun->answerResume(resume);
         break;
     }
     }
-    historyKeeper.markChecked(decision, unit);
-    if (!resume)
-        return false;
+    // Discovery has ended: the unit announced, the history told, the check
+    // handed over or the interrupted update readied.
+    discoveryRunning = false;
+    if (!resume) {
+        checkOnline();
+        return;
+    }
 
     // The stored image, whose digest the record has: no network needed.
-    firmwareFile.setFileName(historyKeeper.storedImagePath());
-    imageTargetVersion = historyKeeper.targetVersion(decision.recordId);
+    firmwareFile.setFileName(updateRun->storedImagePath());
+    imageTargetVersion = updateRun->resumeTarget();
+    imageSha256 = updateRun->resumeSha256();
     onImageReady(true);
-    return true;
-}
-
-void MainWindow::beginRecord()
-{
-    // A transfer starts only at a unit that discovery reported.
-    if (connectedUnit)
-        historyKeeper.begin(*connectedUnit, imageTargetVersion, firmwareFile.fileName());
-}
-
-void MainWindow::endRecord(HistoryOutcome outcome, const QString &reason)
-{
-    historyKeeper.end(outcome, reason);
 }

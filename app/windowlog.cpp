@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 #include "unitlink.h"
 #include "unitmessages.h"
+#include "updaterun.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -15,7 +16,7 @@
 void MainWindow::on_downloadLogFile_pressed()
 {
     // The transfer holds the unit: no download starts beside it.
-    if (transferRunning)
+    if (updateRun->isRunning())
         return;
     logDownloadRunning = true;
     ui->stopDownloadingFile->setEnabled(true);

@@ -1,10 +1,11 @@
 #include "mainwindow.h"
 
-#include "regularfile.h"
+#include "boundimage.h"
 #include "transfertimeleft.h"
 #include "ui_mainwindow.h"
 #include "unitlink.h"
 #include "unitmessages.h"
+#include "updaterun.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,37 +13,23 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <unistd.h>
-
 // The window's side of the firmware transfer: Update Device hands the image
-// file to the unit link, which does all HID traffic of the transfer
-// on the unit thread; the window only shows what it reports and opens the
-// boxes.
-
-namespace {
-// The reason recorded for a transfer the link did not start while the log
-// download held the unit (no box is shown for it).
-const char *const unitBusyReason = "The unit was busy with its log download.";
-} // namespace
+// to the update run, which checks it, records it and has the unit link send
+// it on the unit thread; the window only shows what the run reports and
+// opens the boxes.
 
 void MainWindow::connectTransfer()
 {
-    connect(unitLink, &UnitLink::transferRefused, this, &MainWindow::onTransferRefused);
-    connect(unitLink, &UnitLink::requestWritten, this, &MainWindow::onRequestWritten);
-    connect(unitLink, &UnitLink::sendingStarted, this, &MainWindow::onSendingStarted);
-    connect(unitLink, &UnitLink::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
+    connect(updateRun, &UpdateRun::requestWritten, this, &MainWindow::onRequestWritten);
+    connect(updateRun, &UpdateRun::sendingStarted, this, &MainWindow::onSendingStarted);
+    connect(updateRun, &UpdateRun::sendingProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     transferTimeLeft = new TransferTimeLeft(ui->progressBarTransfer, this);
-    connect(unitLink, &UnitLink::requestWritten, transferTimeLeft, [this] {
-        if (transferRunning)
-            transferTimeLeft->start(firmwareFile.size());
-    });
-    connect(unitLink, &UnitLink::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
-    connect(unitLink, &UnitLink::sendingBytes, transferTimeLeft, &TransferTimeLeft::showBytes);
-    connect(unitLink, &UnitLink::installing, this, &MainWindow::onInstalling);
-    connect(unitLink, &UnitLink::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
-    connect(unitLink, &UnitLink::updateFinished, this, &MainWindow::onUpdateFinished);
-    connect(unitLink, &UnitLink::transferFailed, this, &MainWindow::onTransferFailed);
-    connect(unitLink, &UnitLink::linkLost, this, &MainWindow::onLinkLost);
+    connect(updateRun, &UpdateRun::sendingProgress, transferTimeLeft, &TransferTimeLeft::showPercent);
+    connect(updateRun, &UpdateRun::sendingBytes, transferTimeLeft, &TransferTimeLeft::showBytes);
+    connect(updateRun, &UpdateRun::installing, this, &MainWindow::onInstalling);
+    connect(updateRun, &UpdateRun::installProgress, ui->progressBarUpdate, &QProgressBar::setValue);
+    connect(updateRun, &UpdateRun::ended, this, &MainWindow::onTransferEnded);
+    connect(updateRun, &UpdateRun::verdict, this, &MainWindow::onVerdict);
 }
 
 void MainWindow::updateDevice()
@@ -54,77 +41,42 @@ void MainWindow::updateDevice()
     ui->updateDeviceButton->setEnabled(false);
     ui->downloadLogFile->setEnabled(false);
 
-    // The unit link reads the image from the file as it sends it; the file
-    // stays open here while its transfer runs.
+    // The run holds the image open from here to its last packet. Without an
+    // image no tick may run: a status byte left in the unit would otherwise
+    // announce an update that was never sent. A press while a transfer runs
+    // stops it.
     // A FIFO, a device or a link where the image belongs is no image: the
-    // check never blocks, and the open after it finds a regular file.
-    const RegularFile::Opened regular =
-        RegularFile::open(firmwareFile.fileName(), RegularFile::Access::Read, RegularFile::Links::Refuse);
-    if (regular.ok())
-        ::close(regular.fd);
-    else if (!regular.missing())
+    // open never blocks, and never follows a link.
+    RegularFile::Opened opened;
+    std::shared_ptr<BoundImage> image =
+        updateRun->isRunning() ? nullptr
+                               : BoundImage::open(firmwareFile.fileName(), RegularFile::Links::Refuse, &opened);
+    if (!image && !updateRun->isRunning() && !opened.ok() && !opened.missing())
         qCritical("The firmware image %s is refused: %s", qPrintable(firmwareFile.fileName()),
-                 qPrintable(regular.reason()));
-    const bool opened = regular.ok() && firmwareFile.open(QIODevice::ReadOnly);
-    if (!opened || firmwareFile.size() <= 0) {
-        // Without an image no tick may run: a status byte left in the unit
-        // would otherwise announce an update that was never sent. A press
-        // while a transfer runs finds its file open and stops it.
+                  qPrintable(opened.reason()));
+    if (!image) {
         stopTransfer();
         showTransferBox(true, tr("Error"), tr(UnitMessages::imageMissing));
         return;
     }
-
-    // The link refuses a unit that is not open (transferRefused).
-    transferRunning = true;
-    // Recorded and synced before the transfer request can be written.
-    beginRecord();
-    QMetaObject::invokeMethod(
-        unitLink, [link = unitLink, path = firmwareFile.fileName()] { link->startTransferFromFile(path); },
-        Qt::QueuedConnection);
-}
-
-void MainWindow::onTransferRefused(UnitLink::Refusal why)
-{
-    if (!transferRunning)
-        return;
-    transferRunning = false;
-    firmwareFile.close();
-    endRecord(HistoryOutcome::Failed, why == UnitLink::Refusal::NoUnit ? QString::fromLatin1(UnitMessages::hidError)
-                                                                      : QString::fromLatin1(unitBusyReason));
-    // After a lost link the handles are closed until Connect opens the unit
-    // again; Update Device then sends the file from the start.
-    if (why == UnitLink::Refusal::NoUnit)
-        showTransferBox(true, tr(UnitMessages::hidErrorTitle), tr(UnitMessages::hidError));
-    ui->updateDeviceButton->setEnabled(true);
+    // Checked, recorded and synced before the transfer request is written.
+    updateRun->send(std::move(image), imageTargetVersion, imageSha256);
 }
 
 void MainWindow::onRequestWritten()
 {
-    // A request written before a halt may arrive after it.
-    if (transferRunning)
-        setFlashing(true);
-}
-
-void MainWindow::haltTransfer()
-{
-    // No tick acts from here on; then wait until the link has ended the
-    // transfer (at most the tick under way).
-    unitLink->requestTransferStop();
-    QMetaObject::invokeMethod(unitLink, &UnitLink::haltTransfer, Qt::BlockingQueuedConnection);
+    transferTimeLeft->start(updateRun->imageSize());
 }
 
 void MainWindow::stopTransfer()
 {
-    if (!transferRunning)
+    if (!updateRun->isRunning())
         return;
-    transferRunning = false;
-    haltTransfer();
-    transferTimeLeft->stop();
-    setFlashing(false);
-    firmwareFile.close();
     // Only a press that finds no image halts a running transfer.
-    endRecord(HistoryOutcome::Failed, tr(UnitMessages::imageMissing));
+    RunEnd::End why;
+    why.reason = RunEnd::Reason::Stopped;
+    why.source = QString::fromLatin1(UnitMessages::imageMissing);
+    updateRun->stop(why);
 }
 
 void MainWindow::showTransferBox(bool critical, const QString &title, const QString &text)
@@ -159,7 +111,6 @@ void MainWindow::onSendingStarted()
 void MainWindow::onInstalling()
 {
     transferTimeLeft->stop();
-    endRecord(HistoryOutcome::Sent);
     ui->progressBarTransfer->setValue(100);
     ui->progressBarTransfer->setEnabled(false);
     ui->labelTransfer->setText(tr("Transfer: completed"));
@@ -169,42 +120,47 @@ void MainWindow::onInstalling()
     ui->labelUpdate->setText(tr("Update: in progress. Do not power off device!"));
 }
 
-void MainWindow::onUpdateFinished()
+void MainWindow::onTransferEnded(const RunEnd::End &end)
 {
-    transferRunning = false;
-    setFlashing(false);
-    endRecord(HistoryOutcome::Installed);
-    ui->progressBarUpdate->setValue(100);
-    ui->progressBarUpdate->setEnabled(false);
-    ui->labelUpdate->setText(tr("Update: finished"));
-    ui->labelUpdate->setEnabled(false);
-    showTransferBox(false, tr("Info"),
-                    tr(UnitMessages::installed));
-    QCoreApplication::quit();
-}
-
-void MainWindow::onTransferFailed(const QString &text)
-{
-    // The unit refused this transfer: Update Device starts a new one.
-    transferRunning = false;
-    setFlashing(false);
-    firmwareFile.close();
-    endRecord(HistoryOutcome::Failed, text);
-    showTransferLinesIdle();
-    ui->updateDeviceButton->setEnabled(true);
-    showTransferBox(true, tr("Error"), text);
-}
-
-void MainWindow::onLinkLost()
-{
-    // The unit went away: its handles are of no more use. Connect opens it
-    // again, and Update Device then sends the image file from the start.
-    transferRunning = false;
-    setFlashing(false);
-    firmwareFile.close();
-    endRecord(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
-    showTransferLinesIdle();
-    ui->connect_button->setEnabled(true);
-    ui->updateDeviceButton->setEnabled(true);
-    showTransferBox(true, tr(UnitMessages::hidErrorTitle), tr(UnitMessages::hidError));
+    transferTimeLeft->stop();
+    switch (end.reason) {
+    case RunEnd::Reason::Stopped:
+        // Halted by a press of Update Device, whose box says why.
+        return;
+    case RunEnd::Reason::Installed:
+        ui->progressBarUpdate->setValue(100);
+        ui->progressBarUpdate->setEnabled(false);
+        ui->labelUpdate->setText(tr("Update: finished"));
+        ui->labelUpdate->setEnabled(false);
+        showTransferBox(false, tr("Info"), end.translated());
+        QCoreApplication::quit();
+        return;
+    case RunEnd::Reason::Busy:
+        // The log download holds the unit: its own end enables the button.
+        ui->updateDeviceButton->setEnabled(true);
+        return;
+    case RunEnd::Reason::NoUnit:
+        // After a lost link the handles are closed until Connect opens the
+        // unit again; Update Device then sends the file from the start.
+        showTransferBox(true, tr(UnitMessages::hidErrorTitle), end.translated());
+        ui->updateDeviceButton->setEnabled(true);
+        return;
+    case RunEnd::Reason::LostLink:
+    case RunEnd::Reason::TimeLimit:
+        // The unit went away: its handles are of no more use. Connect opens
+        // it again, and Update Device then sends the image file from the
+        // start.
+        showTransferLinesIdle();
+        ui->connect_button->setEnabled(true);
+        ui->updateDeviceButton->setEnabled(true);
+        showTransferBox(true, tr(UnitMessages::hidErrorTitle), end.translated());
+        return;
+    default:
+        // The unit refused this transfer, or it never started: Update
+        // Device starts a new one.
+        showTransferLinesIdle();
+        ui->updateDeviceButton->setEnabled(true);
+        showTransferBox(true, tr("Error"), end.translated());
+        return;
+    }
 }

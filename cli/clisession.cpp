@@ -8,7 +8,6 @@
 #include "clioutput.h"
 #include "commandrun.h"
 #include "exitcode.h"
-#include "sleepinhibitor.h"
 #include "unitcatalogue.h"
 #include "unitlink.h"
 #include "unitmessages.h"
@@ -16,6 +15,7 @@
 #include "unitthread.h"
 #include "updatechecker.h"
 #include "updatedecision.h"
+#include "updaterun.h"
 #include "historykeeper.h"
 #include "udevruleadvice.h"
 
@@ -47,18 +47,25 @@ CliSession::CliSession(CommandRun *run, QObject *parent)
 {
 }
 
+void CliSession::LaterDeleter::operator()(UpdateRun *update) const
+{
+    QObject::disconnect(update, nullptr, nullptr, nullptr);
+    update->deleteLater();
+}
+
 CliSession::~CliSession()
 {
-    // The unit thread first: a transfer or a log download still under way
-    // is halted there, the handles closed, hidapi left. Then the checker
-    // with its request and its store's temporary file.
+    // The unit's run first, now: the history lines given to its disk thread
+    // are written, the sleep lock is given back. Then the unit thread: a
+    // transfer or a log download still under way is halted there, the
+    // handles closed, hidapi left. Then the checker with its request and
+    // its store's temporary file.
+    delete current.update.release();
     delete unitThread;
     unitThread = nullptr;
     link = nullptr;
     delete checker;
     checker = nullptr;
-    if (sleepInhibitor)
-        sleepInhibitor->release();
 }
 
 QString CliSession::dataFile(const char *name) const
@@ -68,7 +75,7 @@ QString CliSession::dataFile(const char *name) const
 
 QString CliSession::unitName() const
 {
-    return HistoryKeeper::unitName(unit);
+    return HistoryKeeper::unitName(current.unit);
 }
 
 QString CliSession::windowText(const char *text)
@@ -104,11 +111,9 @@ void CliSession::start()
     }
 
     connect(run, &CommandRun::confirmed, this, [this] {
-        if (auto next = std::move(afterYes))
+        if (auto next = std::move(current.afterYes))
             next();
     });
-    history = std::make_unique<HistoryKeeper>(ApplicationDirectory::path());
-    sleepInhibitor = new SleepInhibitor(this);
     if (request.command == CommandLine::Command::Check || request.command == CommandLine::Command::Update)
         connectChecker();
 
@@ -118,10 +123,9 @@ void CliSession::start()
     connect(link, &UnitLink::unitNotFound, this, &CliSession::onUnitNotFound);
     connect(link, &UnitLink::unitInUse, this, [this] {
         if (state == State::Discovering)
-            failUnit(windowText("Error"), windowText(UnitMessages::inUse), FailureReason::Busy, ExitCode::failure);
+            failUnit(windowText("Error"), windowText(UnitMessages::inUse), RunEnd::Reason::Busy, ExitCode::failure);
     });
     connect(link, &UnitLink::unitsListed, this, &CliSession::onUnitsListed);
-    connectTransfer();
     connect(link, &UnitLink::logDownloadProgress, this, &CliSession::onLogDownloadProgress);
     connect(link, &UnitLink::logDownloadFinished, this, &CliSession::onLogDownloadFinished);
 
@@ -182,7 +186,7 @@ void CliSession::onUnitNotFound(bool accessDenied)
         waitAnnounced = true;
         return;
     }
-    failUnit(windowText("Error"), text, accessDenied ? FailureReason::AccessDenied : FailureReason::NoUnit,
+    failUnit(windowText("Error"), text, accessDenied ? RunEnd::Reason::AccessDenied : RunEnd::Reason::NoUnit,
              ExitCode::noUnit);
 }
 
@@ -190,7 +194,7 @@ void CliSession::onWaitLimit()
 {
     if (state != State::WaitingForUnit)
         return;
-    failUnit(windowText("Error"), windowText(UnitMessages::notFound), FailureReason::NoUnit, ExitCode::noUnit);
+    failUnit(windowText("Error"), windowText(UnitMessages::notFound), RunEnd::Reason::NoUnit, ExitCode::noUnit);
 }
 
 void CliSession::onUnitsListed(const QList<ListedUnit> &units)
@@ -203,7 +207,7 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
             waitAnnounced = true;
             return;
         }
-        failUnit(windowText("Error"), windowText(UnitMessages::notFound), FailureReason::NoUnit, ExitCode::noUnit);
+        failUnit(windowText("Error"), windowText(UnitMessages::notFound), RunEnd::Reason::NoUnit, ExitCode::noUnit);
         return;
     }
     state = State::Busy;
@@ -257,7 +261,13 @@ void CliSession::onUnitFound(const FoundUnit &found)
     state = State::Busy;
     if (waitLimit)
         waitLimit->stop();
-    unit = found;
+    current = UnitState();
+    current.unit = found;
+    const FoundUnit &unit = current.unit;
+    current.update.reset(new UpdateRun(link, ApplicationDirectory::path()));
+    current.update->setUnit(found);
+    current.update->setOthersSince(runStarted);
+    connectTransfer();
     ++unitNumber;
     CommandReport &report = run->report();
     report.unitType = unitName();
@@ -276,10 +286,11 @@ void CliSession::onUnitFound(const FoundUnit &found)
     switch (run->request().command) {
     case CommandLine::Command::Check:
     case CommandLine::Command::Update:
-        applyHistory();
+        // check changes nothing: it says what it found and records no check.
+        current.update->consultHistory(run->request().command == CommandLine::Command::Update);
         return;
     case CommandLine::Command::Flash:
-        askToFlash(run->request().file);
+        askToFlash();
         return;
     case CommandLine::Command::Log:
         startLog();
@@ -289,7 +300,7 @@ void CliSession::onUnitFound(const FoundUnit &found)
     }
 }
 
-void CliSession::failUnit(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode)
+void CliSession::failUnit(const QString &title, const QString &text, RunEnd::Reason reason, int exitCode)
 {
     if (run->isFinished())
         return;
@@ -323,12 +334,7 @@ void CliSession::unitEnded(int exitCode)
     const QString command = report.command;
     report = CommandReport();
     report.command = command;
-    imageFile.clear();
-    questionAsked = false;
-    imageDownloading = false;
-    latestTarget.reset();
-    resumeTarget.reset();
-    afterYes = nullptr;
+    current = UnitState();
 
     // The unit that has ended is let go; the next one is the next plugged in.
     QMetaObject::invokeMethod(link, &UnitLink::closeUnit, Qt::QueuedConnection);

@@ -1,12 +1,12 @@
 #ifndef CLISESSION_H
 #define CLISESSION_H
 
-#include "failurereason.h"
 #include "foundunit.h"
 #include "historyrecord.h"
 #include "listedunit.h"
 #include "logdownloader.h"
 #include "progressline.h"
+#include "runend.h"
 #include "updatedecision.h"
 
 #include <QElapsedTimer>
@@ -19,21 +19,21 @@
 #include <memory>
 #include <optional>
 
+class BoundImage;
 class CommandRun;
 class QTimer;
-class SleepInhibitor;
 class UnitLink;
 class UnitMonitor;
 class UnitThread;
 class UpdateChecker;
-class HistoryKeeper;
+class UpdateRun;
 
 // One command of quilmo-cli over the core, by the window's rules: the unit
 // link on its thread for discovery, the listing, the transfer and the log;
-// the checker for the update server; the history for what Connect does
-// first and for every transfer; the sleep lock while flashing. What the
-// window shows in a box comes out through the run (CommandRun), whose end
-// ends the program.
+// the checker for the update server; an update run per unit for what
+// Connect does first (the history) and for every transfer (the image, its
+// records, the sleep lock). What the window shows in a box comes out
+// through the run (CommandRun), whose end ends the program.
 //
 // With --wait a unit not found is waited for through udev's monitor (no
 // polling), at most --wait=SECONDS; with --repeat the unit that has ended is
@@ -63,11 +63,11 @@ private:
     void onWaitLimit();
     // This unit's end: the run's, or with --repeat the next unit's wait.
     void unitEnded(int exitCode);
-    void failUnit(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode);
+    void failUnit(const QString &title, const QString &text, RunEnd::Reason reason, int exitCode);
 
     // What Connect does first and the online check (sessioncheck.cpp).
     void connectChecker();
-    void applyHistory();
+    void onVerdict(const UpdateDecision::Decision &decision);
     void onResumeAnswered(bool yes);
     void checkOnline();
     void onFindNewVersion(const QString &version, const QString &changeLog);
@@ -78,25 +78,23 @@ private:
     void onImageReady();
     void onDownloadReceived(qint64 bytes, qint64 total);
 
-    // The transfer and its history (sessiontransfer.cpp).
+    // The transfer (sessiontransfer.cpp).
     void connectTransfer();
-    // flash: the file is there and has the digest asked for, before any
-    // unit is looked for. False once the run has failed.
+    // flash: the file is opened (once, for the whole run) and has the
+    // digest asked for, before any unit is looked for. False once the run
+    // has failed.
     bool checkFlashFile();
-    void askToFlash(const QString &file);
-    void flashFile(const QString &file, std::optional<int> targetVersion);
-    void onRequestWritten();
+    void askToFlash();
+    void flashImage(std::shared_ptr<BoundImage> image, std::optional<int> targetVersion,
+                    const QByteArray &expectedSha256);
     void onSendingBytes(qint64 sent, qint64 total);
     void onInstalling();
     void onInstallProgress(int value);
-    void onUpdateFinished();
-    void onTransferFailed(const QString &text);
-    void onLinkLost();
-    void onTransferRefused();
-    void endTransfer(HistoryOutcome outcome, const QString &reason);
+    void onTransferEnded(const RunEnd::End &end);
     // knownBytesPerMs as for ProgressLine (percentSteps: the phase's steps
-    // are percents, shown without a pace). completed: the phase has ended,
-    // and its line says 100 %.
+    // are percents, shown without a pace; the transfer's pace: its time
+    // left is the core's estimate). completed: the phase has ended, and its
+    // line says 100 %.
     void showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs = 0);
     void endProgress(bool completed = false);
 
@@ -126,34 +124,41 @@ private:
     UnitMonitor *monitor = nullptr;
     QTimer *waitLimit = nullptr;
     UpdateChecker *checker = nullptr;
-    SleepInhibitor *sleepInhibitor = nullptr;
-    std::unique_ptr<HistoryKeeper> history;
 
     State state = State::Idle;
     bool rediscover = false;
     bool waitAnnounced = false;
-    FoundUnit unit;
     int unitNumber = 0;
     bool anyUnitFailed = false;
     // The user stopped during a transfer: no further unit.
     bool stopAfterUnit = false;
-    // What a yes to the open question does.
-    std::function<void()> afterYes;
     QString logFile;
-
-    // The check and the transfer of the current unit.
-    QString imageFile;
-    bool questionAsked = false;
-    bool imageDownloading = false;
-    std::optional<int> resumeTarget;
-    UpdateDecision::Decision resumeDecision;
-    std::optional<int> latestTarget;
-    int updaterBuildVersion = 0;
+    // flash: the file named, held open from the start.
+    std::shared_ptr<BoundImage> flashFile;
     // When this run began: a record begun since is of a unit this run sent
     // an image to.
     QDateTime runStarted = QDateTime::currentDateTimeUtc();
-    bool transferRunning = false;
-    bool flashing = false;
+
+    // An update run goes once its own signal is over, and is heard no more.
+    struct LaterDeleter {
+        void operator()(UpdateRun *update) const;
+    };
+    // What is known of the current unit, from its discovery to its end;
+    // the next unit starts from a fresh one.
+    struct UnitState {
+        FoundUnit unit;
+        // Its update: the history, the transfer, its records.
+        std::unique_ptr<UpdateRun, LaterDeleter> update;
+        QString imageFile;
+        QByteArray imageSha256;
+        bool questionAsked = false;
+        bool imageDownloading = false;
+        std::optional<int> latestTarget;
+        int updaterBuildVersion = 0;
+        // What a yes to the open question does.
+        std::function<void()> afterYes;
+    };
+    UnitState current;
 
     std::unique_ptr<ProgressLine> progress;
     QString progressPhase;

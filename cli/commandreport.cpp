@@ -60,7 +60,7 @@ QJsonObject CommandReport::toJson() const
     object.insert(QStringLiteral("versions"), versions);
     object.insert(QStringLiteral("outcome"), outcomeName(exitCode));
     object.insert(QStringLiteral("failure"), textOrNull(failure));
-    object.insert(QStringLiteral("reason"), textOrNull(FailureReason::code(reason)));
+    object.insert(QStringLiteral("reason"), reason && RunEnd::isFailure(*reason) ? QJsonValue(QString::fromLatin1(RunEnd::code(*reason))) : QJsonValue());
     object.insert(QStringLiteral("report"), textOrNull(RunReport::activePath()));
     object.insert(QStringLiteral("exitCode"), exitCode);
     // A command's own fields are there whatever it found, empty or null.

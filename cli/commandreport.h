@@ -1,12 +1,14 @@
 #ifndef COMMANDREPORT_H
 #define COMMANDREPORT_H
 
-#include "failurereason.h"
+#include "runend.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What one command did, for --json: one object on stdout per command. The
 // fields are README's ("Command line") and docs/quilmo-cli.schema.json's:
@@ -21,7 +23,8 @@
 //   outcome   "done", "failed", "nothing-to-do", "no-unit" or "stopped", from
 //             the exit code
 //   failure   the failure line as stderr has it, null when none
-//   reason    the failure's code (FailureReason), null when none
+//   reason    the failure's code (RunEnd::code), null when none or the end is
+//             no failure
 //   report    the run's report file, null when none is written
 //   exitCode  the process's exit code
 // and the fields of a command of its own, present in its every object:
@@ -44,7 +47,7 @@ public:
     QString versionLatest;
     QString versionTarget;
     QString failure;
-    FailureReason::Kind reason = FailureReason::None;
+    std::optional<RunEnd::Reason> reason;
     int exitCode = 0;
     // Further fields of a command of its own ("units", "records").
     QJsonObject extra;

@@ -104,11 +104,11 @@ bool CommandRun::writesReport(const CommandLine::Request &request)
     }
 }
 
-void CommandRun::recordFailure(const QString &title, const QString &text, FailureReason::Kind reason)
+void CommandRun::recordFailure(const QString &title, const QString &text, RunEnd::Reason reason)
 {
     if (finished_)
         return;
-    RunReport::note("failure", FailureReason::code(reason) + QStringLiteral(": ") + CliOutput::failureLine(title, text));
+    RunReport::note("failure", QString::fromLatin1(RunEnd::code(reason)) + QStringLiteral(": ") + CliOutput::failureLine(title, text));
     // The window's last line of an error box, in its words.
     QString shown = text;
     const QString where = RunReport::activePath();
@@ -118,7 +118,7 @@ void CommandRun::recordFailure(const QString &title, const QString &text, Failur
     report_.reason = reason;
 }
 
-void CommandRun::fail(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode)
+void CommandRun::fail(const QString &title, const QString &text, RunEnd::Reason reason, int exitCode)
 {
     if (finished_)
         return;

@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "commandreport.h"
+#include "runend.h"
 
 #include <QObject>
 
@@ -68,9 +69,9 @@ public:
     // A failure as the window's box would show it: the line on stderr, in
     // the run's report and in the JSON object, with its reason. The run
     // goes on (with --repeat, to the next unit); fail() ends it.
-    void recordFailure(const QString &title, const QString &text, FailureReason::Kind reason);
+    void recordFailure(const QString &title, const QString &text, RunEnd::Reason reason);
     // A failure and the end of the run.
-    void fail(const QString &title, const QString &text, FailureReason::Kind reason, int exitCode);
+    void fail(const QString &title, const QString &text, RunEnd::Reason reason, int exitCode);
     void finish(int exitCode);
     bool isFinished() const { return finished_; }
 

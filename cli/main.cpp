@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
             CommandReport usage;
             usage.command = CommandLine::commandName(request.command);
             usage.failure = line;
-            usage.reason = FailureReason::Usage;
+            usage.reason = RunEnd::Reason::Usage;
             usage.exitCode = ExitCode::failure;
             out.write(usage.toJsonLine());
         }
@@ -92,9 +92,9 @@ int main(int argc, char *argv[])
         CommandReport refused;
         refused.command = CommandLine::commandName(request.command);
         refused.failure = QStringLiteral("quilmo-cli: %1").arg(folderLock.refusalText());
-        refused.reason = FailureReason::Busy;
+        refused.reason = RunEnd::Reason::Busy;
         refused.exitCode = ExitCode::failure;
-        RunReport::note("failure", FailureReason::code(refused.reason) + QStringLiteral(": ") + refused.failure);
+        RunReport::note("failure", QString::fromLatin1(RunEnd::code(RunEnd::Reason::Busy)) + QStringLiteral(": ") + refused.failure);
         // The window's last line of an error box, as every failure line has it.
         if (!RunReport::activePath().isEmpty())
             refused.failure += QLatin1Char(' ') + QCoreApplication::translate("MainWindow", "A report of this run is in %1.")

@@ -14,6 +14,8 @@
 #include "updatechecker.h"
 #include "updatedecision.h"
 #include "historykeeper.h"
+#include "updaterun.h"
+#include "boundimage.h"
 #include "updaterversion.h"
 #include "updateprotocol.h"
 
@@ -36,7 +38,7 @@ void CliSession::connectChecker()
     connect(checker, &UpdateChecker::youHaveProblem, this, &CliSession::onYouHaveProblem, Qt::QueuedConnection);
     connect(checker, &UpdateChecker::downloadReceived, this, &CliSession::onDownloadReceived);
     // Every request reports its progress; only the image's is shown.
-    connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { imageDownloading = true; });
+    connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { current.imageDownloading = true; });
     connect(checker, &UpdateChecker::imageAlreadyStored, this, [this](const QString &version) {
         run->output().notice(QCoreApplication::translate("quilmo-cli", "The image of %1 is already here; no download needed.")
                                  .arg(UpdateDecision::versionText(version.toInt(nullptr, 10))));
@@ -56,7 +58,7 @@ void CliSession::connectChecker()
         run->output().progress(
             QCoreApplication::translate("quilmo-cli", "The download goes on from %1 %.").arg(percent) + QLatin1Char('\n'));
     });
-    connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { imageFile = name; });
+    connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { current.imageFile = name; });
     connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
             [this](bool ready) {
                 if (ready)
@@ -66,45 +68,25 @@ void CliSession::connectChecker()
     connect(run, &CommandRun::offerAnswered, this, &CliSession::onResumeAnswered);
 }
 
-void CliSession::applyHistory()
+void CliSession::onVerdict(const UpdateDecision::Decision &decision)
 {
+    if (run->isFinished())
+        return;
     const bool update = run->request().command == CommandLine::Command::Update;
-    const UpdateDecision::Decision decision = history->decide(unit);
-    // A unit without a serial number is taken for the unit of the newest
-    // record of its type. With --repeat that record may be of the unit this
-    // run has just updated and let go: the next unit is another one.
-    if (unit.serialNumber.isEmpty() && decision.action != UpdateDecision::Action::Nothing) {
-        for (const HistoryRecord &record : history->history().records()) {
-            if (record.id != decision.recordId)
-                continue;
-            if (record.began >= runStarted) {
-                checkOnline();
-                return;
-            }
-        }
-    }
-
-    // check changes nothing: it says what it found and records no check.
     switch (decision.action) {
     case UpdateDecision::Action::Nothing:
         break;
     case UpdateDecision::Action::Taken:
         run->output().notice(CliOutput::failureLine(windowText("Info"), decision.text));
-        if (update)
-            history->markChecked(decision, unit);
         break;
     case UpdateDecision::Action::NotTaken:
         run->output().warning(CliOutput::failureLine(windowText("Warning"), decision.text));
-        if (update)
-            history->markChecked(decision, unit);
         break;
     case UpdateDecision::Action::Resume:
         if (!update) {
             run->output().notice(QCoreApplication::translate("quilmo-cli", "%1 (quilmo-cli update offers it)").arg(decision.text));
             break;
         }
-        resumeDecision = decision;
-        resumeTarget = history->targetVersion(decision.recordId);
         if (run->request().yes)
             run->output().notice(QCoreApplication::translate("quilmo-cli", "%1 Yes (--yes)").arg(decision.text));
         run->offer(TerminalQuestion::withAnswers(decision.text));
@@ -115,21 +97,23 @@ void CliSession::applyHistory()
 
 void CliSession::onResumeAnswered(bool yes)
 {
-    if (run->isFinished() || resumeDecision.action != UpdateDecision::Action::Resume)
+    if (run->isFinished() || !current.update)
         return;
-    history->markChecked(resumeDecision, unit);
-    resumeDecision = UpdateDecision::Decision();
+    UpdateRun &update = *current.update;
+    update.answerResume(yes);
     if (!yes) {
         checkOnline();
         return;
     }
     // The stored image, with no network: the question was the question.
-    questionAsked = true;
-    flashFile(history->storedImagePath(), resumeTarget);
+    current.questionAsked = true;
+    flashImage(BoundImage::open(update.storedImagePath(), RegularFile::Links::Refuse), update.resumeTarget(),
+               update.resumeSha256());
 }
 
 void CliSession::checkOnline()
 {
+    const FoundUnit &unit = current.unit;
     checker->setUnitType(unit.type);
     if (unit.version >= 0) {
         checker->setCurVersion(QString::number(unit.version));
@@ -152,11 +136,11 @@ void CliSession::onFindNewVersion(const QString &version, const QString &changeL
         unitEnded(ExitCode::done);
         return;
     }
-    // The target is set once a transfer has been decided (flashFile), not
+    // The target is set once a transfer has been decided (flashImage), not
     // for a question that may be answered no, or a stop before it.
-    latestTarget = latest;
-    questionAsked = true;
-    afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };
+    current.latestTarget = latest;
+    current.questionAsked = true;
+    current.afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };
     run->confirm(TerminalQuestion::updateQuestion(
         unitName(), report.versionBefore.isEmpty() ? QCoreApplication::translate("quilmo-cli", "unknown") : report.versionBefore,
         report.versionLatest));
@@ -166,10 +150,10 @@ void CliSession::onFindMainNewVersion(const QString &version, const QString &cha
 {
     if (run->isFinished())
         return;
-    updaterBuildVersion = version.toInt(nullptr, 10);
+    current.updaterBuildVersion = version.toInt(nullptr, 10);
     run->output().notice(windowText("Your Quilmo updater version: 0.%1\nLatest version: 0.%2")
                              .arg(UpdaterVersion::number)
-                             .arg(updaterBuildVersion));
+                             .arg(current.updaterBuildVersion));
     if (!changeLog.trimmed().isEmpty())
         run->output().notice(QCoreApplication::translate("quilmo-cli", "Change log:") + QLatin1Char('\n') + changeLog.trimmed());
     // Only the address of the build: nothing is opened or downloaded here.
@@ -182,7 +166,7 @@ void CliSession::onUpdaterBuild(const QUrl &address)
         return;
     const QString where = address.toString();
     run->report().extra.insert(QStringLiteral("updater"),
-                               QJsonObject{{QStringLiteral("version"), QStringLiteral("0.%1").arg(updaterBuildVersion)},
+                               QJsonObject{{QStringLiteral("version"), QStringLiteral("0.%1").arg(current.updaterBuildVersion)},
                                            {QStringLiteral("address"), where}});
     if (run->request().command == CommandLine::Command::Check) {
         run->output().notice(QCoreApplication::translate("quilmo-cli", "A newer Quilmo updater build: %1").arg(where));
@@ -193,9 +177,9 @@ void CliSession::onUpdaterBuild(const QUrl &address)
     failUnit(windowText("Info"),
              QCoreApplication::translate(
                  "quilmo-cli", "A newer Quilmo updater (0.%1) comes first: install it from %2, then update the unit.")
-                 .arg(updaterBuildVersion)
+                 .arg(current.updaterBuildVersion)
                  .arg(where),
-             FailureReason::NewerUpdater, ExitCode::failure);
+             RunEnd::Reason::NewerUpdater, ExitCode::failure);
 }
 
 void CliSession::onYouHaveLastVersion()
@@ -210,7 +194,7 @@ void CliSession::onYouHaveLastVersion()
 
 void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
 {
-    const FailureReason::Kind reason = FailureReason::ofCheckerProblem(msg, msg2);
+    const RunEnd::Reason reason = RunEnd::reasonOfCheckProblem(msg, msg2);
     // Each line as the window's box has it, translated; an empty second
     // line still counts.
     const auto translatedLines = [](const QString &text) {
@@ -228,17 +212,19 @@ void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
 
 void CliSession::onDownloadReceived(qint64 bytes, qint64 total)
 {
-    if (!imageDownloading || transferRunning || run->isFinished())
+    if (!current.imageDownloading || run->isFinished() || (current.update && current.update->isRunning()))
         return;
     showProgress(QCoreApplication::translate("quilmo-cli", "Downloading"), bytes, total);
 }
 
 void CliSession::onImageReady()
 {
-    if (run->isFinished() || transferRunning)
+    if (run->isFinished() || !current.update || current.update->isRunning())
         return;
     endProgress(true);
-    imageDownloading = false;
+    current.imageDownloading = false;
+    current.imageSha256 = checker->storedSha256();
+    QString &imageFile = current.imageFile;
     if (imageFile.isEmpty())
         imageFile = dataFile(UpdateProtocol::firmwareFileName);
     if (run->request().command == CommandLine::Command::Check) {
@@ -247,9 +233,19 @@ void CliSession::onImageReady()
         unitEnded(ExitCode::done);
         return;
     }
-    if (!questionAsked) {
-        askToFlash(imageFile);
+    // Opened once, here: the bytes sent are the ones with the store's digest.
+    if (!current.questionAsked) {
+        current.questionAsked = true;
+        current.afterYes = [this] {
+            flashImage(BoundImage::open(current.imageFile, RegularFile::Links::Refuse), std::nullopt,
+                       current.imageSha256);
+        };
+        run->confirm(TerminalQuestion::flashQuestion(
+            unitName(),
+            current.unit.version >= 0 ? UpdateDecision::versionText(current.unit.version)
+                                      : QCoreApplication::translate("quilmo-cli", "unknown"),
+            imageFile));
         return;
     }
-    flashFile(imageFile, latestTarget);
+    flashImage(BoundImage::open(imageFile, RegularFile::Links::Refuse), current.latestTarget, current.imageSha256);
 }

@@ -131,13 +131,13 @@ bool CliSession::prepareLogFile()
         ::close(existing.fd);
     if (existing.notRegular) {
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "%1 is not a regular file.").arg(logFile),
-                  FailureReason::LogNotWritten, ExitCode::failure);
+                  RunEnd::Reason::LogNotWritten, ExitCode::failure);
         return false;
     }
     const QFileInfo folder(QFileInfo(logFile).absolutePath());
     if (!folder.isDir() || !folder.isWritable()) {
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log file %1 cannot be written.").arg(logFile),
-                  FailureReason::LogNotWritten, ExitCode::failure);
+                  RunEnd::Reason::LogNotWritten, ExitCode::failure);
         return false;
     }
     LogDownloader::setFileLocation(QFileInfo(logFile).absoluteFilePath());
@@ -146,10 +146,10 @@ bool CliSession::prepareLogFile()
 
 void CliSession::startLog()
 {
-    if (unit.halves == 2) {
+    if (current.unit.halves == 2) {
         // The unit link reads the log of a single unit only.
         failUnit(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log of a dual unit cannot be read."),
-                 FailureReason::LogDualUnit, ExitCode::failure);
+                 RunEnd::Reason::LogDualUnit, ExitCode::failure);
         return;
     }
     QMetaObject::invokeMethod(link, &UnitLink::startLogDownload, Qt::QueuedConnection);
@@ -167,12 +167,12 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
     endProgress(!outcome.incomplete && !outcome.notWritten && !outcome.timedOut);
     if (outcome.notWritten) {
         failUnit(windowText("Error"), QCoreApplication::translate("quilmo-cli", "The log file %1 cannot be written.").arg(logFile),
-                 FailureReason::LogNotWritten, ExitCode::failure);
+                 RunEnd::Reason::LogNotWritten, ExitCode::failure);
         return;
     }
     if (outcome.timedOut) {
         // As a transfer's time limit ends: the unit is not answering.
-        failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), FailureReason::TimeLimit,
+        failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), RunEnd::Reason::TimeLimit,
                  ExitCode::failure);
         return;
     }
@@ -182,7 +182,7 @@ void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
         const QString text = windowText(UnitMessages::logIncomplete)
                                  .arg(outcome.receivedParts)
                                  .arg(outcome.announcedParts);
-        failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, FailureReason::LogIncomplete, ExitCode::failure);
+        failUnit(windowText("Info"), text + QStringLiteral("\n") + logFile, RunEnd::Reason::LogIncomplete, ExitCode::failure);
         return;
     }
     run->output().notice(QCoreApplication::translate("quilmo-cli", "Download log file is complete: %1").arg(logFile));
@@ -197,7 +197,7 @@ void CliSession::showHistory()
     if (note.refused) {
         run->fail(windowText("Error"),
                   QCoreApplication::translate("quilmo-cli", "%1 is not a regular file.").arg(history.filePath()),
-                  FailureReason::HistoryUnreadable, ExitCode::failure);
+                  RunEnd::Reason::HistoryUnreadable, ExitCode::failure);
         return;
     }
     if (note.skippedBytes > 0)

@@ -1,222 +1,170 @@
-// quilmo-cli's transfer: the image read, recorded in the history before the
-// request is written and at each end, sent through the unit link, the sleep
-// lock held from the request to the end, and the progress of each phase.
+// quilmo-cli's transfer: the image handed to the unit's update run, which
+// checks it, records it before the request is written and at each end,
+// has the unit link send it and holds the sleep lock from the request to
+// the end; here the question, the progress of each phase and the end.
 
 #include "clisession.h"
 
+#include "boundimage.h"
 #include "clioutput.h"
 #include "commandrun.h"
 #include "exitcode.h"
-#include "sleepinhibitor.h"
 #include "terminalquestion.h"
-#include "unitlink.h"
 #include "unitmessages.h"
 #include "updatedecision.h"
-#include "historykeeper.h"
-#include "regularfile.h"
+#include "transferestimate.h"
+#include "updaterun.h"
 #include "updateprotocol.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QFile>
 
 #include <unistd.h>
 
 namespace {
-// The unit takes 60 bytes of image a millisecond, whatever the computer.
-constexpr qint64 transferBytesPerMs = 60;
-
 // The line for an image file that is no image to send: not a regular file,
 // or larger than any image the unit takes. Empty for any other file.
 QString imageRefusal(const QString &file, const RegularFile::Opened &opened)
 {
     if (opened.notRegular)
         return QCoreApplication::translate("quilmo-cli", "%1 is not a regular file.").arg(file);
-    if (opened.ok() && opened.size > UpdateProtocol::maxDownloadSize)
+    if (opened.error == 0 && opened.size > UpdateProtocol::maxDownloadSize)
         return QCoreApplication::translate("quilmo-cli", "%1 is too large for a firmware image: %2 bytes, at most %3.")
             .arg(file)
             .arg(opened.size)
             .arg(UpdateProtocol::maxDownloadSize);
     return QString();
 }
+
+QString digestMismatchLine(const QString &file, const QByteArray &digest, const QByteArray &wanted)
+{
+    return QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
+        .arg(file, QString::fromLatin1(digest.toHex()), QString::fromLatin1(wanted.toHex()));
+}
 } // namespace
 
 void CliSession::connectTransfer()
 {
-    connect(link, &UnitLink::transferRefused, this, &CliSession::onTransferRefused);
-    connect(link, &UnitLink::requestWritten, this, &CliSession::onRequestWritten);
-    connect(link, &UnitLink::sendingBytes, this, &CliSession::onSendingBytes);
-    connect(link, &UnitLink::installing, this, &CliSession::onInstalling);
-    connect(link, &UnitLink::installProgress, this, &CliSession::onInstallProgress);
-    connect(link, &UnitLink::updateFinished, this, &CliSession::onUpdateFinished);
-    connect(link, &UnitLink::transferFailed, this, &CliSession::onTransferFailed);
-    connect(link, &UnitLink::linkLost, this, &CliSession::onLinkLost);
+    UpdateRun *update = current.update.get();
+    connect(update, &UpdateRun::verdict, this, &CliSession::onVerdict);
+    connect(update, &UpdateRun::sendingBytes, this, &CliSession::onSendingBytes);
+    connect(update, &UpdateRun::installing, this, &CliSession::onInstalling);
+    connect(update, &UpdateRun::installProgress, this, &CliSession::onInstallProgress);
+    connect(update, &UpdateRun::ended, this, &CliSession::onTransferEnded);
 }
 
 bool CliSession::checkFlashFile()
 {
     const QString &file = run->request().file;
-    QFile image;
     // The user's file: a link to an image is followed.
-    const RegularFile::Opened opened =
-        RegularFile::open(image, file, RegularFile::Access::Read, RegularFile::Links::Follow);
+    RegularFile::Opened opened;
+    flashFile = BoundImage::open(file, RegularFile::Links::Follow, &opened);
     const QString refusal = imageRefusal(file, opened);
     if (!refusal.isEmpty()) {
-        run->fail(windowText("Error"), refusal, FailureReason::ImageUnreadable, ExitCode::failure);
+        flashFile.reset();
+        run->fail(windowText("Error"), refusal, RunEnd::Reason::ImageUnreadable, ExitCode::failure);
         return false;
     }
-    if (!opened.ok() || opened.size == 0) {
+    // Read through once now, so that a wrong file fails before any unit is
+    // looked for; the run reads it again, from the same descriptor, as it
+    // sends it.
+    if (!flashFile || !flashFile->pass()) {
+        flashFile.reset();
         run->fail(windowText("Error"), QCoreApplication::translate("quilmo-cli", "%1 cannot be read, or is empty.").arg(file),
-                  FailureReason::ImageUnreadable, ExitCode::failure);
+                  RunEnd::Reason::ImageUnreadable, ExitCode::failure);
         return false;
     }
     const QByteArray &wanted = run->request().sha256;
-    if (wanted.isEmpty())
-        return true;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&image);
-    const QByteArray digest = hash.result();
-    if (digest != wanted) {
-        run->fail(windowText("Error"),
-                  QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
-                      .arg(file, QString::fromLatin1(digest.toHex()), QString::fromLatin1(wanted.toHex())),
-                  FailureReason::DigestMismatch, ExitCode::failure);
+    if (!wanted.isEmpty() && flashFile->digests().sha256 != wanted) {
+        run->fail(windowText("Error"), digestMismatchLine(file, flashFile->digests().sha256, wanted), RunEnd::Reason::DigestMismatch,
+                  ExitCode::failure);
+        flashFile.reset();
         return false;
     }
     return true;
 }
 
-void CliSession::askToFlash(const QString &file)
+void CliSession::askToFlash()
 {
-    questionAsked = true;
-    afterYes = [this, file] { flashFile(file, std::nullopt); };
+    current.questionAsked = true;
+    // Sent only as it was checked at the start: --sha256's digest, or the
+    // one that first pass gave.
+    const QByteArray wanted =
+        run->request().sha256.isEmpty() ? flashFile->digests().sha256 : run->request().sha256;
+    current.afterYes = [this, wanted] { flashImage(flashFile, std::nullopt, wanted); };
     run->confirm(TerminalQuestion::flashQuestion(
-        unitName(), unit.version >= 0 ? UpdateDecision::versionText(unit.version) : QCoreApplication::translate("quilmo-cli", "unknown"),
-        file));
+        unitName(),
+        current.unit.version >= 0 ? UpdateDecision::versionText(current.unit.version)
+                                  : QCoreApplication::translate("quilmo-cli", "unknown"),
+        run->request().file));
 }
 
-void CliSession::flashFile(const QString &file, std::optional<int> targetVersion)
+void CliSession::flashImage(std::shared_ptr<BoundImage> image, std::optional<int> targetVersion,
+                            const QByteArray &expectedSha256)
 {
-    if (run->isFinished() || transferRunning)
+    if (run->isFinished() || !current.update || current.update->isRunning())
         return;
-    // The file the user named for flash, or one of the updater's own, which
-    // is never followed through a link.
-    const RegularFile::Links links = run->request().command == CommandLine::Command::Flash
-                                         ? RegularFile::Links::Follow
-                                         : RegularFile::Links::Refuse;
-    QFile source;
-    const RegularFile::Opened opened = RegularFile::open(source, file, RegularFile::Access::Read, links);
-    const QString refusal = imageRefusal(file, opened);
-    if (!refusal.isEmpty()) {
-        failUnit(windowText("Error"), refusal, FailureReason::ImageUnreadable, ExitCode::failure);
+    if (!image) {
+        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), RunEnd::Reason::ImageUnreadable,
+                 ExitCode::failure);
         return;
     }
-    const QByteArray image = opened.ok() ? source.readAll() : QByteArray();
-    if (image.isEmpty()) {
-        failUnit(windowText("Error"), windowText(UnitMessages::imageMissing), FailureReason::ImageUnreadable, ExitCode::failure);
-        return;
-    }
-    const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
-    // The bytes sent are the bytes checked: a file changed since is refused.
-    const QByteArray &wanted = run->request().sha256;
-    if (run->request().command == CommandLine::Command::Flash && !wanted.isEmpty() && sha256 != wanted) {
-        failUnit(windowText("Error"),
-                 QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
-                     .arg(file, QString::fromLatin1(sha256.toHex()), QString::fromLatin1(wanted.toHex())),
-                 FailureReason::DigestMismatch, ExitCode::failure);
-        return;
-    }
-
-    // On disk before the request can be written.
-    history->begin(unit, targetVersion, file);
     if (targetVersion)
         run->report().versionTarget = UpdateDecision::versionText(*targetVersion);
-
-    transferRunning = true;
     // From here a stop waits for the transfer's end: the request may be on
-    // its way to the unit.
+    // its way to the unit once the run has checked and recorded the image.
     run->transferRequested();
     phaseClock.start();
-    QMetaObject::invokeMethod(
-        link, [link = link, image] { link->startTransfer(image); }, Qt::QueuedConnection);
-}
-
-void CliSession::onRequestWritten()
-{
-    // A request written before a halt may arrive after it.
-    if (!transferRunning || flashing)
-        return;
-    flashing = true;
-    sleepInhibitor->take();
+    current.update->send(std::move(image), targetVersion, expectedSha256);
 }
 
 void CliSession::onSendingBytes(qint64 sent, qint64 total)
 {
-    if (transferRunning)
-        showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total, transferBytesPerMs);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total,
+                 qint64(TransferEstimate::nominalBytesPerMs));
 }
 
 void CliSession::onInstalling()
 {
-    if (!transferRunning)
-        return;
+    // The whole image is out; the run has recorded it sent.
     endProgress(true);
-    // The whole image is out; installed or not, the history says so now.
-    history->end(HistoryOutcome::Sent);
 }
 
 void CliSession::onInstallProgress(int value)
 {
-    if (transferRunning)
-        showProgress(QCoreApplication::translate("quilmo-cli", "Installing"), value, 100, ProgressLine::percentSteps);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Installing"), value, 100, ProgressLine::percentSteps);
 }
 
-void CliSession::onUpdateFinished()
+void CliSession::onTransferEnded(const RunEnd::End &end)
 {
-    if (!transferRunning)
-        return;
-    endProgress(true);
-    endTransfer(HistoryOutcome::Installed, QString());
-    run->output().notice(CliOutput::failureLine(windowText("Info"), windowText(UnitMessages::installed)));
-    unitEnded(ExitCode::done);
-}
-
-void CliSession::onTransferFailed(const QString &text)
-{
-    if (!transferRunning)
-        return;
-    endTransfer(HistoryOutcome::Failed, text);
-    failUnit(windowText("Error"), text, FailureReason::ofTransferFailure(text), ExitCode::failure);
-}
-
-void CliSession::onLinkLost()
-{
-    if (!transferRunning)
-        return;
-    // The history keeps the text as the window records it, untranslated.
-    endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
-    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), FailureReason::LostLink,
-             ExitCode::failure);
-}
-
-void CliSession::onTransferRefused()
-{
-    if (!transferRunning)
-        return;
-    // The history keeps the text as the window records it, untranslated.
-    endTransfer(HistoryOutcome::Failed, QString::fromLatin1(UnitMessages::hidError));
-    failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), FailureReason::LostLink,
-             ExitCode::failure);
-}
-
-void CliSession::endTransfer(HistoryOutcome outcome, const QString &reason)
-{
-    transferRunning = false;
-    endProgress();
-    history->end(outcome, reason);
-    flashing = false;
-    sleepInhibitor->release();
+    endProgress(end.reason == RunEnd::Reason::Installed);
     stopAfterUnit = run->transferEnded() || stopAfterUnit;
+    switch (end.reason) {
+    case RunEnd::Reason::Installed:
+        run->output().notice(CliOutput::failureLine(windowText("Info"), end.translated()));
+        unitEnded(ExitCode::done);
+        return;
+    case RunEnd::Reason::NoUnit:
+    case RunEnd::Reason::Busy:
+    case RunEnd::Reason::LostLink:
+    case RunEnd::Reason::TimeLimit:
+        failUnit(windowText(UnitMessages::hidErrorTitle), windowText(UnitMessages::hidError), end.reason,
+                 ExitCode::failure);
+        return;
+    case RunEnd::Reason::DigestMismatch:
+        // flash --sha256: the file as it was to be sent is named with both
+        // digests.
+        if (run->request().command == CommandLine::Command::Flash && !run->request().sha256.isEmpty()) {
+            failUnit(windowText("Error"),
+                     digestMismatchLine(run->request().file, current.update->imageDigests().sha256,
+                                        run->request().sha256),
+                     end.reason, ExitCode::failure);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    failUnit(windowText("Error"), end.translated(), end.reason, ExitCode::failure);
 }
 
 void CliSession::showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs)

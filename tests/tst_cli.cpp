@@ -7,7 +7,7 @@
 #include "commandline.h"
 #include "commandreport.h"
 #include "exitcode.h"
-#include "failurereason.h"
+#include "runend.h"
 #include "progressline.h"
 #include "stopsignalguard.h"
 #include "terminalquestion.h"
@@ -278,11 +278,15 @@ void TestCli::progressTerminal_data()
 
     const QString sending = QStringLiteral("Sending"), downloading = QStringLiteral("Downloading");
     const QString japanese = QStringLiteral("ダウンロード中"); // 14 columns
-    // The transfer's time left comes from its pace, not from the one measured.
+    // The transfer's time left is the core's estimate, the one the window
+    // shows: the unit's pace until a second of sending is known, then the
+    // pace of the last seconds.
     QTest::newRow("transfer at its pace") << sending << qint64(300000) << qint64(600000) << qint64(5000) << qint64(60)
                                           << 80 << "\rSending   50 %  60.0 kB/s  0:05 left\033[K";
     QTest::newRow("transfer slower than its pace") << sending << qint64(300000) << qint64(600000) << qint64(10000)
-                                                   << qint64(60) << 80 << "\rSending   50 %  30.0 kB/s  0:05 left\033[K";
+                                                   << qint64(60) << 80 << "\rSending   50 %  30.0 kB/s  0:10 left\033[K";
+    QTest::newRow("transfer, under a second") << sending << qint64(15000) << qint64(600000) << qint64(500)
+                                              << qint64(60) << 80 << "\rSending    2 %  -- B/s  0:10 left\033[K";
     QTest::newRow("download, measured") << downloading << qint64(1000000) << qint64(4000000) << qint64(2000)
                                         << qint64(0) << 80 << "\rDownloading   25 %  500.0 kB/s  0:06 left\033[K";
     // A first burst is no pace: none is shown before a second of data.
@@ -525,7 +529,7 @@ void TestCli::report()
     report.exitCode = exitCode;
     if (exitCode == ExitCode::failure) {
         report.failure = QStringLiteral("Error HID device: Check the connections.");
-        report.reason = FailureReason::LostLink;
+        report.reason = RunEnd::Reason::LostLink;
     }
     const QByteArray line = report.toJsonLine();
     QVERIFY(line.endsWith('\n'));
@@ -601,9 +605,19 @@ void TestCli::commandFields()
 void TestCli::reasonCodes()
 {
     QStringList codes;
-    for (FailureReason::Kind kind : FailureReason::all())
-        codes << FailureReason::code(kind);
-    QCOMPARE(FailureReason::code(FailureReason::None), QString());
+    for (RunEnd::Reason reason : RunEnd::failures()) {
+        QVERIFY(RunEnd::isFailure(reason));
+        codes << QString::fromLatin1(RunEnd::code(reason));
+    }
+    // The ends that are no failure have no code in the JSON: the outcome
+    // says them.
+    for (RunEnd::Reason end :
+         {RunEnd::Reason::Installed, RunEnd::Reason::UpToDate, RunEnd::Reason::Declined, RunEnd::Reason::Stopped}) {
+        QVERIFY(!RunEnd::isFailure(end));
+        CommandReport report;
+        report.reason = end;
+        QVERIFY(report.toJson().value(QStringLiteral("reason")).isNull());
+    }
     QCOMPARE(codes.removeDuplicates(), 0);
     QVERIFY(!codes.contains(QString()));
     for (const QString &code : codes)
@@ -649,7 +663,7 @@ void TestCli::checkerProblems()
 {
     QFETCH(QString, text);
     QFETCH(QString, detail);
-    QTEST(FailureReason::code(FailureReason::ofCheckerProblem(text, detail)), "code");
+    QTEST(QString::fromLatin1(RunEnd::code(RunEnd::reasonOfCheckProblem(text, detail))), "code");
 }
 
 void TestCli::summaryLine_data()

@@ -236,8 +236,8 @@ void TestCliCommandRun::failEndsOnce()
     Rig rig({"flash", "fw.sb", "--json"}, false);
     QSignalSpy finished(rig.run.get(), &CommandRun::finished);
     rig.run->fail(QStringLiteral("Error"), QStringLiteral("Device is not found.\nPlease connect."),
-                  FailureReason::NoUnit, ExitCode::noUnit);
-    rig.run->fail(QStringLiteral("Error"), QStringLiteral("Something after."), FailureReason::LostLink,
+                  RunEnd::Reason::NoUnit, ExitCode::noUnit);
+    rig.run->fail(QStringLiteral("Error"), QStringLiteral("Something after."), RunEnd::Reason::LostLink,
                   ExitCode::failure);
     rig.run->finish(ExitCode::done);
     QCOMPARE(finished.count(), 1);

@@ -1,10 +1,15 @@
 // The history keeper's own pieces: the name a record gives the unit, and a
-// transfer whose image cannot be read, which writes no record.
+// begin line that cannot be written, which says why and leaves no record
+// open.
 
 #include "historykeeper.h"
 #include "testappdir.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <QTest>
 
 class TestHistoryKeeper : public QObject
@@ -35,15 +40,39 @@ private slots:
         QCOMPARE(HistoryKeeper::unitName(unit), name);
     }
 
-    void unreadableImageWritesNoRecord()
+    void unwritableBeginSaysWhy()
+    {
+        TestAppDir dir;
+        HistoryKeeper keeper(dir.path());
+        QVERIFY(QDir().mkdir(keeper.filePath()));
+        FoundUnit unit;
+        QString error;
+        QVERIFY(!keeper.begin(unit, 24, QByteArray(32, 'a'), 1000, &error));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QVERIFY(!keeper.recordOpen());
+        // An end without a begin writes nothing.
+        keeper.end(HistoryOutcome::Failed, QStringLiteral("no record"));
+        QVERIFY(keeper.history().records().isEmpty());
+    }
+
+    // "sent" is written once a record, however often the unit says it has
+    // the whole image; the final end closes the record.
+    void sentWrittenOnce()
     {
         TestAppDir dir;
         HistoryKeeper keeper(dir.path());
         FoundUnit unit;
-        QVERIFY(!keeper.begin(unit, 24, dir.file(QStringLiteral("missing.sb"))));
+        QVERIFY(keeper.begin(unit, 24, QByteArray(32, 'a'), 1000));
+        for (int i = 0; i < 3; ++i)
+            keeper.end(HistoryOutcome::Sent);
+        keeper.end(HistoryOutcome::Installed);
+        keeper.end(HistoryOutcome::Failed, QStringLiteral("too late"));
+        QFile file(keeper.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray lines = file.readAll();
+        QCOMPARE(lines.count("\"outcome\":\"sent\""), 1);
+        QCOMPARE(lines.count("\"outcome\":"), 2);
         QVERIFY(!keeper.recordOpen());
-        keeper.end(HistoryOutcome::Failed, QStringLiteral("no image"));
-        QVERIFY(!QFile::exists(keeper.history().filePath()));
     }
 };
 

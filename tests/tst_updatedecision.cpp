@@ -37,7 +37,7 @@ HistoryRecord zr8Record(const QString &id, const QString &serial, HistoryOutcome
 
 UpdateDecision::ConnectedUnit zr8(const QString &serial, std::optional<int> version)
 {
-    return {ZR8, serial, version};
+    return {ZR8, serial, version, QDateTime()};
 }
 } // namespace
 
@@ -167,7 +167,8 @@ private slots:
             record.targetVersion.reset();
         record.check = check;
         const UpdateDecision::ConnectedUnit unit{unitType, unitSerial,
-                                                 unitVersion < 0 ? std::nullopt : std::optional<int>(unitVersion)};
+                                                 unitVersion < 0 ? std::nullopt : std::optional<int>(unitVersion),
+                                                 QDateTime()};
         const QByteArray storedDigest = stored == QLatin1String("same") ? imageDigest
             : stored == QLatin1String("other")                          ? otherDigest
                                                                         : QByteArray();

@@ -650,6 +650,16 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Übertragung: Download fehlgeschlagen, neuer Versuch in %1 s (%2 von %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Die Firmware-Datei hat sich nach der Prüfung geändert; sie wurde daher nicht vollständig gesendet und nichts wurde installiert.
+Versuchen Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Der Update-Verlauf %1 kann nicht geschrieben werden: %2. Es wurde nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -650,6 +650,16 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transferencia: la descarga falló, se reintenta en %1 s (%2 de %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>El archivo de firmware cambió después de comprobarlo, así que no se envió completo y no se instaló nada.
+Vuelva a intentar la actualización.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>No se puede escribir el historial de actualizaciones %1: %2. No se envió nada.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -650,6 +650,16 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transfert : le téléchargement a échoué, nouvel essai dans %1 s (%2 sur %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Le fichier du firmware a changé après sa vérification : il n’a donc pas été envoyé en entier et rien n’a été installé.
+Réessayez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>L’historique des mises à jour %1 ne peut pas être écrit : %2. Rien n’a été envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -650,6 +650,16 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Trasferimento: download non riuscito, nuovo tentativo tra %1 s (%2 di %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Il file del firmware è cambiato dopo il controllo, quindi non è stato inviato per intero e non è stato installato nulla.
+Riprova l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Impossibile scrivere la cronologia degli aggiornamenti %1: %2. Non è stato inviato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -650,6 +650,16 @@ Close the other updater and try again.</source>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>転送: ダウンロードに失敗しました。%1 秒後に再試行します（%2/%3）</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>ファームウェアファイルが確認後に変更されたため、すべては送信されず、何もインストールされませんでした。
+もう一度アップデートしてください。</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>アップデート履歴 %1 に書き込めません: %2。何も送信されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -650,6 +650,16 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Przesyłanie: pobieranie nie powiodło się, ponowna próba za %1 s (%2 z %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Plik oprogramowania zmienił się po sprawdzeniu, więc nie został wysłany w całości i nic nie zostało zainstalowane.
+Spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Nie można zapisać historii aktualizacji %1: %2. Nic nie zostało wysłane.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

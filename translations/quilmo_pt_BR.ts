@@ -650,6 +650,16 @@ Feche o outro atualizador e tente novamente.</translation>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Transferência: o download falhou, nova tentativa em %1 s (%2 de %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>O arquivo de firmware mudou depois de ser verificado, então não foi enviado por inteiro e nada foi instalado.
+Tente a atualização novamente.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Não é possível gravar o histórico de atualizações %1: %2. Nada foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

@@ -650,6 +650,16 @@ Close the other updater and try again.</source>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Передача: загрузка не удалась, новая попытка через %1 с (%2 из %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Файл прошивки изменился после проверки, поэтому он не был отправлен целиком и ничего не установлено.
+Попробуйте обновить ещё раз.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Не удаётся записать журнал обновлений %1: %2. Ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

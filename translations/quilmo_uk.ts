@@ -650,6 +650,16 @@ Close the other updater and try again.</source>
         <source>Transfer: download failed, trying again in %1 s (%2 of %3)</source>
         <translation>Передача: завантаження не вдалося, нова спроба через %1 с (%2 з %3)</translation>
     </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Файл прошивки змінився після перевірки, тому його не надіслано повністю і нічого не встановлено.
+Спробуйте оновити ще раз.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Не вдається записати журнал оновлень %1: %2. Нічого не надіслано.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>

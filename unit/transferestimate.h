@@ -1,6 +1,8 @@
 #ifndef TRANSFERESTIMATE_H
 #define TRANSFERESTIMATE_H
 
+#include "hidreport.h"
+
 #include <QtGlobal>
 
 #include <deque>
@@ -12,7 +14,9 @@
 class TransferEstimate
 {
 public:
-    static constexpr double nominalBytesPerMs = 60.0;
+    // The unit's pace, the same for every face: one packet of image bytes
+    // a 1 ms tick.
+    static constexpr double nominalBytesPerMs = double(HidReport::dataSize);
     // The pace is measured over this last stretch of the transfer...
     static constexpr qint64 paceWindowMs = 3000;
     // ...once it spans at least this much.

@@ -1,7 +1,7 @@
 #include "transferworker.h"
 
+#include "boundimage.h"
 #include "hidreport.h"
-#include "regularfile.h"
 #include "ticksource.h"
 #include "transferreports.h"
 #include "unitbusy.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -22,11 +23,12 @@ constexpr int installReadTimeoutMs = 100;
 std::atomic<int> readyLimitMs{TransferWorker::defaultReadyLimitMs};
 std::atomic<int> installSilenceLimitMs{TransferWorker::defaultInstallSilenceLimitMs};
 std::atomic<int> bytesReportIntervalMs{TransferWorker::defaultBytesReportIntervalMs};
-constexpr qint64 packetDataSize = 60;
+constexpr qint64 packetDataSize = qint64(HidReport::dataSize);
 
+// The English source: faces translate what they show.
 QString text(const char *source)
 {
-    return QCoreApplication::translate("MainWindow", source);
+    return QString::fromLatin1(source);
 }
 } // namespace
 
@@ -63,6 +65,7 @@ QString TransferWorker::fileProblemText()
 void TransferWorker::prepare(const Unit &connected, const QByteArray &bytes)
 {
     stopTicks();
+    boundImage.reset();
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
@@ -75,18 +78,29 @@ void TransferWorker::prepare(const Unit &connected, const QByteArray &bytes)
 
 void TransferWorker::prepareFromFile(const Unit &connected, const QString &imagePath)
 {
-    stopTicks();
-    auto file = std::make_unique<QFile>();
     // Never blocks on a FIFO or a device, and never follows a link.
-    const RegularFile::Opened regular =
-        RegularFile::open(*file, imagePath, RegularFile::Access::Read, RegularFile::Links::Refuse);
-    const bool opened = regular.ok();
-    imageTotal = opened ? file->size() : 0;
-    // The image size is counted in 32 bits.
-    imageUnusable = !opened || imageTotal <= 0 || imageTotal > std::numeric_limits<qint32>::max();
+    RegularFile::Opened how;
+    std::shared_ptr<BoundImage> opened = BoundImage::open(imagePath, RegularFile::Links::Refuse, &how);
     if (!opened)
-        qCritical("Cannot open the firmware image %s: %s", qPrintable(imagePath), qPrintable(regular.reason()));
-    image = std::move(file);
+        qCritical("Cannot open the firmware image %s: %s", qPrintable(imagePath),
+                  qPrintable(how.error == 0 && !how.notRegular ? QStringLiteral("empty or too large") : how.reason()));
+    prepareBound(connected, std::move(opened), false);
+}
+
+void TransferWorker::prepareFromImage(const Unit &connected, std::shared_ptr<BoundImage> bound)
+{
+    prepareBound(connected, std::move(bound), true);
+}
+
+void TransferWorker::prepareBound(const Unit &connected, std::shared_ptr<BoundImage> bound, bool digested)
+{
+    stopTicks();
+    image.reset();
+    boundImage = std::move(bound);
+    boundDigested = digested && boundImage && !boundImage->digests().md5Hex.isEmpty();
+    // The image size is counted in 32 bits (BoundImage holds no more).
+    imageTotal = boundImage ? boundImage->size() : 0;
+    imageUnusable = !boundImage;
     unit = connected;
     resetState();
 }
@@ -143,6 +157,12 @@ void TransferWorker::beginFromFile(const Unit &connected, const QString &imagePa
     start();
 }
 
+void TransferWorker::beginFromImage(const Unit &connected, std::shared_ptr<BoundImage> bound)
+{
+    prepareFromImage(connected, std::move(bound));
+    start();
+}
+
 void TransferWorker::halt()
 {
     stopTicks();
@@ -156,8 +176,10 @@ void TransferWorker::stopTicks()
     delete transferTimer;
     transferTimer = nullptr;
     // The image file is not held beyond its transfer.
-    if (wasRunning)
+    if (wasRunning) {
         image.reset();
+        boundImage.reset();
+    }
     // The unit is free for the log download again.
     if (wasRunning && busy)
         busy->release(UnitBusy::Transfer);
@@ -204,7 +226,7 @@ void TransferWorker::onLimitTimer()
     if (!running || stopRequested)
         return;
     if (limitPassed()) {
-        endWithLostLink("The unit said nothing the transfer knows within its time limit");
+        endWithLostLink("The unit said nothing the transfer knows within its time limit", true);
         return;
     }
     armLimitTimer();
@@ -217,12 +239,14 @@ void TransferWorker::endWithError(const QString &message)
     emit transferFailed(message);
 }
 
-void TransferWorker::endWithLostLink(const char *why)
+void TransferWorker::endWithLostLink(const char *why, bool timeLimit)
 {
     // errno is hidapi's for a failed call; a time limit leaves none.
+    if (timeLimit)
+        errno = 0;
     qErrnoWarning("The link to the unit was lost: %s", why);
     stopTicks();
-    emit linkLost();
+    emit linkLost(timeLimit);
 }
 
 void TransferWorker::transmitSlot()
@@ -265,7 +289,7 @@ void TransferWorker::startTransfer()
     using namespace TransferReports;
 
     if (readyClock.elapsed() >= readyLimitMs) {
-        endWithLostLink("The unit did not get ready for the transfer in time");
+        endWithLostLink("The unit did not get ready for the transfer in time", true);
         return;
     }
 
@@ -312,14 +336,24 @@ void TransferWorker::startTransfer()
 void TransferWorker::transferRequest(int, unsigned char *report)
 {
     imageSize = qint32(imageTotal);
-    // One pass over the whole image for its digest, then back to its start
-    // for the packets; a file that has changed size since it was opened is
-    // not the image the request would name.
-    const QByteArray digest = TransferReports::imageDigest(image.get());
-    if (digest.isEmpty() || image->pos() != imageTotal || !image->seek(0)) {
-        qErrnoWarning("Cannot read the firmware image");
-        endWithError(fileProblemText());
-        return;
+    QByteArray digest;
+    if (boundImage) {
+        // The digest of the pass the image was checked by; a file not
+        // digested yet gets that pass here.
+        if (!boundDigested && !boundImage->pass()) {
+            qErrnoWarning("Cannot read the firmware image");
+            endWithError(fileProblemText());
+            return;
+        }
+        boundDigested = true;
+        digest = boundImage->digests().md5Hex;
+    } else {
+        // One pass over the buffer for its digest, then back to its start.
+        digest = TransferReports::imageDigest(image.get());
+        if (digest.isEmpty() || !image->seek(0)) {
+            endWithError(fileProblemText());
+            return;
+        }
     }
     TransferReports::fillTransferRequestWithDigest(report, digest, unit.headerOffset);
 
@@ -345,11 +379,22 @@ void TransferWorker::transfer(unsigned char *report, int)
     char bytes[HidReport::dataSize];
     if (!readPacket(packetCounter, bytes)) {
         qErrnoWarning("Cannot read the firmware image");
-        endWithError(fileProblemText());
+        // A held image gave all its bytes to its pass: one that gives fewer
+        // now has been cut since.
+        endWithError(boundImage ? text(UnitMessages::imageChanged) : fileProblemText());
         return;
     }
     const bool last = TransferReports::fillPacketFrom(report, bytes, imageTotal, packetCounter, unit.headerOffset,
                                                       unit.dataOffset);
+    // The last packet goes only after the bytes of the image that was
+    // checked: a file rewritten meanwhile is never installed.
+    if (last && boundImage && !boundImage->sentMatches()) {
+        errno = 0;
+        qErrnoWarning("The firmware image %s changed after it was checked; its last packet is not sent",
+                      qPrintable(boundImage->path()));
+        endWithError(text(UnitMessages::imageChanged));
+        return;
+    }
     if (last) {
         transferState = 0;
         transferFinished = 1;
@@ -382,6 +427,8 @@ void TransferWorker::transfer(unsigned char *report, int)
 bool TransferWorker::readPacket(int n, char *bytes)
 {
     const qint64 wanted = TransferReports::packetBytes(n, imageTotal);
+    if (boundImage)
+        return boundImage->read(qint64(n - 1) * packetDataSize, bytes, wanted);
     if (wanted > 0 && image->read(bytes, wanted) != wanted)
         return false;
     // The last packet is sent only for the image whose digest went out: a
@@ -441,7 +488,7 @@ void TransferWorker::waitingApplyingUpdate(int, unsigned char *report)
             continue;
         allFinished = false;
         if (lastKnownStatus[half].elapsed() >= installSilenceLimitMs) {
-            endWithLostLink("The unit went silent while installing");
+            endWithLostLink("The unit went silent while installing", true);
             return;
         }
     }

@@ -11,6 +11,7 @@
 
 #include <hidapi.h>
 
+class BoundImage;
 class QIODevice;
 class QTimer;
 class TickSource;
@@ -74,11 +75,17 @@ public:
     // transferFailed(fileProblemText()), and so does one that cannot be read
     // or changes size while it is sent.
     void prepareFromFile(const Unit &unit, const QString &imagePath);
+    // The same for an image opened and digested already (BoundImage::pass):
+    // the request names the digest of that pass, and the last packet goes
+    // out only when the bytes sent have that pass's SHA-256; otherwise the
+    // transfer ends with transferFailed(UnitMessages::imageChanged).
+    void prepareFromImage(const Unit &unit, std::shared_ptr<BoundImage> image);
     // Starts the ticks of the prepared transfer on this thread.
     void start();
     // A new transfer from the start: prepare() and start().
     void begin(const Unit &unit, const QByteArray &image);
     void beginFromFile(const Unit &unit, const QString &imagePath);
+    void beginFromImage(const Unit &unit, std::shared_ptr<BoundImage> image);
     // Ends the transfer without a report; safe to call when none runs.
     void halt();
     // From any thread: no tick acts from now on, until the next prepare().
@@ -88,6 +95,10 @@ public:
 
     // The end of a transfer whose image file fails it.
     static QString fileProblemText();
+
+    // The texts of transferFailed are the English sources (UnitMessages and
+    // the unit's statuses); a face translates them in context "MainWindow"
+    // when it shows them.
 
 signals:
     // The transfer request reached the unit (every half): it is being written.
@@ -106,7 +117,9 @@ signals:
     // The ends of a transfer, each emitted once, after the ticks stopped.
     void updateFinished();
     void transferFailed(const QString &text);
-    void linkLost();
+    // timeLimit: the unit said nothing known within its time limit (rather
+    // than a failed call on its handles).
+    void linkLost(bool timeLimit);
 
 public slots:
     // One tick of the state machine.
@@ -116,6 +129,7 @@ private:
     friend class MainWindowProbe; // tests reach the state through it
     friend class TransferWorkerProbe;
 
+    void prepareBound(const Unit &unit, std::shared_ptr<BoundImage> image, bool digested);
     void startTransfer();
     void transferRequest(int, unsigned char *report);
     void transfer(unsigned char *report, int);
@@ -132,7 +146,7 @@ private:
     bool limitPassed();
     void endWithError(const QString &text);
     // why: what failed, for the diagnostic.
-    void endWithLostLink(const char *why);
+    void endWithLostLink(const char *why, bool timeLimit = false);
     void resetState();
     // The packet's bytes from the image, in order; false when the image
     // does not give them.
@@ -140,7 +154,10 @@ private:
 
     UnitBusy *const busy;
     Unit unit;
-    // The image, read as it is sent: a file, or a buffer over bytes given.
+    // The image, read as it is sent: a file held open from its check on,
+    // or a buffer over bytes given.
+    std::shared_ptr<BoundImage> boundImage;
+    bool boundDigested = false;
     std::unique_ptr<QIODevice> image;
     qint64 imageTotal = 0;
     bool imageUnusable = false;

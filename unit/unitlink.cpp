@@ -112,11 +112,11 @@ void UnitLink::connectTransferWorker()
     connect(worker, &TransferWorker::installProgress, this, &UnitLink::installProgress);
     connect(worker, &TransferWorker::updateFinished, this, &UnitLink::updateFinished);
     connect(worker, &TransferWorker::transferFailed, this, &UnitLink::transferFailed);
-    connect(worker, &TransferWorker::linkLost, this, [this] {
+    connect(worker, &TransferWorker::linkLost, this, [this](bool timeLimit) {
         // The unit went away: its handles are of no more use. discover()
         // opens it again.
         closeUnit();
-        emit linkLost();
+        emit linkLost(timeLimit);
     });
 }
 
@@ -354,6 +354,13 @@ void UnitLink::startTransferFromFile(const QString &path)
         [&path](TransferWorker &worker, const TransferWorker::Unit &unit) { worker.beginFromFile(unit, path); });
 }
 
+void UnitLink::startTransferOfImage(std::shared_ptr<BoundImage> image)
+{
+    startTransferWith([&image](TransferWorker &worker, const TransferWorker::Unit &unit) {
+        worker.beginFromImage(unit, std::move(image));
+    });
+}
+
 void UnitLink::haltTransfer()
 {
     if (!transferWorker)
@@ -364,10 +371,12 @@ void UnitLink::haltTransfer()
 
 void UnitLink::startLogDownload()
 {
+    // One download a run: a second call claims nothing, or the unit would
+    // stay claimed with no download to give it back.
+    if (logDownloadBegun)
+        return;
     // The transfer holds the unit: no download starts beside it.
     if (!unitBusy.claim(UnitBusy::LogDownload))
-        return;
-    if (logDownloadBegun)
         return;
     logDownloadBegun = true;
     logDownloader->startDownload(1);

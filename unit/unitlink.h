@@ -15,6 +15,9 @@
 
 #include <hidapi.h>
 
+#include <memory>
+
+class BoundImage;
 class QThread;
 class TransferWorker;
 
@@ -85,6 +88,10 @@ public slots:
     // or changes size while it is sent ends the transfer with transferFailed
     // and TransferWorker::fileProblemText().
     void startTransferFromFile(const QString &path);
+    // Sends an image opened and digested already (BoundImage::pass), from
+    // its one descriptor; its last packet only when the bytes sent are the
+    // bytes digested (TransferWorker::prepareFromImage).
+    void startTransferOfImage(std::shared_ptr<BoundImage> image);
     // Ends the transfer without a report; harmless when none runs.
     void haltTransfer();
     // Starts reading the unit's log (once per run); ends in
@@ -117,8 +124,10 @@ signals:
     void installing();
     void installProgress(int value);
     void updateFinished();
+    // text: the English source (TransferWorker), translated by a face.
     void transferFailed(const QString &text);
-    void linkLost();
+    // timeLimit as TransferWorker::linkLost.
+    void linkLost(bool timeLimit);
 
     // The log download.
     void logDownloadProgress(int percent);

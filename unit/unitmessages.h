@@ -20,6 +20,10 @@ constexpr const char *inUse = QT_TRANSLATE_NOOP(
     "MainWindow", "The unit is in use by another updater.\nClose the other updater and try again.");
 constexpr const char *imageMissing = QT_TRANSLATE_NOOP(
     "MainWindow", "File updater is not found.\nCheck the HD free space and try again.");
+// The image file was rewritten after its check: its last packet was not sent.
+constexpr const char *imageChanged = QT_TRANSLATE_NOOP(
+    "MainWindow", "The firmware file changed after it was checked, so it was not sent whole and nothing was "
+    "installed.\nTry the update again.");
 constexpr const char *installed = QT_TRANSLATE_NOOP(
     "MainWindow", "Update installed correctly, please close program, and disconnect/power off your "
     "controller.\nWhen reconnected/power ON your device will have the latest software.");

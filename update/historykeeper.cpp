@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -32,7 +34,7 @@ QString HistoryKeeper::storedImagePath() const
     return directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
 }
 
-UpdateDecision::Decision HistoryKeeper::decide(const FoundUnit &unit)
+UpdateDecision::Decision HistoryKeeper::decide(const FoundUnit &unit, const QDateTime &othersSince)
 {
     lastRecords = updateHistory.records();
     const bool typeKnown = std::any_of(lastRecords.cbegin(), lastRecords.cend(),
@@ -44,6 +46,7 @@ UpdateDecision::Decision HistoryKeeper::decide(const FoundUnit &unit)
     connected.type = unit.type;
     connected.serial = unit.serialNumber;
     connected.version = versionOf(unit);
+    connected.othersSince = othersSince;
     return UpdateDecision::decide(lastRecords, connected, QDateTime::currentDateTimeUtc(),
                                   digestOfFile(storedImagePath()).sha256);
 }
@@ -64,14 +67,26 @@ std::optional<int> HistoryKeeper::targetVersion(const QString &id) const
     return std::nullopt;
 }
 
-bool HistoryKeeper::begin(const FoundUnit &unit, std::optional<int> targetVersion, const QString &imagePath)
+QByteArray HistoryKeeper::imageSha256(const QString &id) const
+{
+    for (const HistoryRecord &record : lastRecords) {
+        if (record.id == id)
+            return record.sha256;
+    }
+    return QByteArray();
+}
+
+bool HistoryKeeper::begin(const FoundUnit &unit, std::optional<int> targetVersion, const QByteArray &sha256,
+                          qint64 size, QString *error)
 {
     openId.clear();
     sentWritten = false;
-    const FileDigest digest = digestOfFile(imagePath);
-    if (digest.sha256.isEmpty())
-        return false;
-    openId = updateHistory.begin(recordOf(unit, targetVersion, digest.sha256, digest.size));
+    errno = 0;
+    openId = updateHistory.begin(recordOf(unit, targetVersion, sha256, size));
+    if (openId.isEmpty() && error) {
+        const int code = errno;
+        *error = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : QStringLiteral("unknown error");
+    }
     return !openId.isEmpty();
 }
 

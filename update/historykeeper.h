@@ -12,11 +12,13 @@
 
 #include <optional>
 
-// The update history as a face uses it over one run: what the history says
-// when a unit connects, and the record of each transfer the face starts,
-// from its begin to its end. Thin over UpdateHistory and UpdateDecision; a
-// failure to read or write the history never stops an update (it is a
-// diagnostic of UpdateHistory's).
+// The update history as an update run uses it: what the history says when
+// a unit connects, and the record of each transfer the run starts, from its
+// begin to its end. Thin over UpdateHistory and UpdateDecision. Every call
+// reads or syncs the disk: an update run makes them on its disk thread,
+// never on the GUI thread. A transfer whose begin line cannot be written
+// does not start; a later line that cannot be written is a diagnostic of
+// UpdateHistory's and stops nothing.
 class HistoryKeeper
 {
 public:
@@ -25,20 +27,25 @@ public:
     // Connect: what comes first for the unit that was found, from the
     // records and the digest of the stored image "updater.sb". The stored
     // image is read only when the history has an update of the unit's type,
-    // so a folder without a history costs nothing.
-    UpdateDecision::Decision decide(const FoundUnit &unit);
+    // so a folder without a history costs nothing. othersSince as
+    // UpdateDecision::ConnectedUnit's.
+    UpdateDecision::Decision decide(const FoundUnit &unit, const QDateTime &othersSince = QDateTime());
     // Records what the unit was shown of decision (nothing for Nothing).
     void markChecked(const UpdateDecision::Decision &decision, const FoundUnit &unit);
     // The target version of a record of the last decide(), none for a
     // local file or an unknown id.
     std::optional<int> targetVersion(const QString &id) const;
+    // The SHA-256 of the image of a record of the last decide(); empty for
+    // an unknown id.
+    QByteArray imageSha256(const QString &id) const;
     // The stored image that an interrupted update is sent again from.
     QString storedImagePath() const;
 
-    // A transfer of the image file imagePath to unit begins: its record is
-    // appended and synced. False when the image cannot be read or the line
-    // not written; the transfer goes on without a record then.
-    bool begin(const FoundUnit &unit, std::optional<int> targetVersion, const QString &imagePath);
+    // A transfer to unit of the image whose pass gave sha256 and size
+    // begins: its record is appended and synced. False when the line could
+    // not be written, with error (the system's words) set.
+    bool begin(const FoundUnit &unit, std::optional<int> targetVersion, const QByteArray &sha256, qint64 size,
+               QString *error = nullptr);
     // The transfer begun last ended so. "sent" is written once and leaves
     // the record open for its final end; "installed" and "failed" close it.
     // Nothing happens without an open record.
@@ -46,6 +53,7 @@ public:
     bool recordOpen() const { return !openId.isEmpty(); }
 
     UpdateHistory &history() { return updateHistory; }
+    QString filePath() const { return updateHistory.filePath(); }
 
     // The record of a transfer, before UpdateHistory gives it its id and
     // start time.

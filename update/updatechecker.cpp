@@ -3,6 +3,7 @@
 #include "applicationdirectory.h"
 #include "downloadprogress.h"
 #include "downloadretry.h"
+#include "diskworker.h"
 #include "firmwarestore.h"
 #include "imagestore.h"
 #include "indexkeys.h"
@@ -175,6 +176,7 @@ void UpdateChecker::checkUpdate()
     imageStore.reset();
     problemReported = false;
     indexVerified = false;
+    storedDigest.clear();
     rawIndex.clear();
     pendingIndex.clear();
 
@@ -356,8 +358,14 @@ void UpdateChecker::onSignature(const QByteArray &signature)
     }
     // The index holds; a time that cannot be kept only weakens the next
     // check against an older index, it does not make this one less true.
-    if (!store.accept(verdict.timestamp))
-        qErrnoWarning("The index time could not be kept in %s", qPrintable(store.path()));
+    // Its sync and rename wait on the disk: never on this thread.
+    if (!indexTimeWriter)
+        indexTimeWriter = std::make_unique<DiskWorker>();
+    indexTimeWriter->post([directory = ApplicationDirectory::path(), timestamp = verdict.timestamp] {
+        IndexTimeStore kept(directory);
+        if (!kept.accept(timestamp))
+            qErrnoWarning("The index time could not be kept in %s", qPrintable(kept.path()));
+    });
     indexVerified = true;
     decide(body);
 }
@@ -518,6 +526,9 @@ void UpdateChecker::onImagePrepared(ImageStore::Start start, qint64 offset, cons
         qCritical("The stored image has the digest the version index names: no download");
         // In the store's own signal: it goes once that is over.
         imageStore.release()->deleteLater();
+        // The store found it by that digest: the run sends only an image
+        // that still has it.
+        storedDigest = firmwareDigest.sha256;
         emit imageAlreadyStored(firmwareVersion);
         emit newUpdateFileDownloaded(true);
         return;
@@ -639,6 +650,7 @@ void UpdateChecker::onImageStored(FirmwareStore::Result result)
     }
     // The store has finished with its files either way; it is in its own
     // signal here, so it goes once that is over.
+    storedDigest = result == FirmwareStore::Result::Stored ? imageStore->sha256() : QByteArray();
     imageStore.release()->deleteLater();
     switch (result) {
     case FirmwareStore::Result::Stored:

@@ -20,6 +20,7 @@
 #include <optional>
 
 class QAuthenticator;
+class DiskWorker;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -43,6 +44,10 @@ public:
     // the unit can hold, or when a newer version is not offered (a signed
     // index that names no digest for its image).
     std::optional<int> latestFirmwareVersion() const { return latestFirmware; }
+    // The SHA-256 the store computed of the image it put in place, once
+    // newUpdateFileDownloaded(true) has come for a download; empty for a
+    // local firmware file and before.
+    QByteArray storedSha256() const { return storedDigest; }
     void setCurVersion(QString version);
     void checkUpdate();
     void downloadError();
@@ -195,6 +200,10 @@ private:
     bool indexVerified = false;
     // The digest the index names for the unit's image, if any.
     ImageDigest::Expected firmwareDigest;
+    QByteArray storedDigest;
+    // Keeps the accepted index's time on a thread of its own; its
+    // destruction waits for the write under way.
+    std::unique_ptr<DiskWorker> indexTimeWriter;
 };
 
 #endif // UPDATECHECKER_H

@@ -31,6 +31,8 @@ const HistoryRecord *newestOfUnit(const QList<HistoryRecord> &records, const Con
             return &record;
         // Without a serial number the type is all there is: only a recent
         // record may be taken for this unit's, and only once.
+        if (unit.othersSince.isValid() && record.began >= unit.othersSince)
+            return nullptr;
         const qint64 age = record.began.msecsTo(now);
         if (age < 0 || age > sameUnitWithoutSerialMs || record.check != HistoryCheck::None)
             return nullptr;

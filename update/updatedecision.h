@@ -24,6 +24,10 @@ struct ConnectedUnit {
     int type = -1;                 // UnitType value
     QString serial;                // empty when the unit has none
     std::optional<int> version;    // as read at Connect; none when the read failed
+    // For a unit without a serial number: a record begun at or after this
+    // time is of a unit this program updated and let go, never this one's
+    // (a run that takes one unit after another). Invalid: none.
+    QDateTime othersSince;
 };
 
 enum class Action {

@@ -120,7 +120,9 @@ bool UpdateHistory::append(const QByteArray &line)
             fd = ::open(name.constData(), flags);
     }
     if (fd < 0) {
-        qErrnoWarning(errno, "Can't open the update history %s", name.constData());
+        const int error = errno;
+        qErrnoWarning(error, "Can't open the update history %s", name.constData());
+        errno = error; // for the caller's own line
         return false;
     }
     struct stat status;
@@ -138,10 +140,13 @@ bool UpdateHistory::append(const QByteArray &line)
     ::close(fd);
     if (!written) {
         qErrnoWarning(error, "Can't write the update history %s", name.constData());
+        errno = error;
         return false;
     }
     if (created && !DurableFile::syncFolder(directory)) {
-        qErrnoWarning(errno, "Can't sync the folder of the update history %s", name.constData());
+        const int syncError = errno;
+        qErrnoWarning(syncError, "Can't sync the folder of the update history %s", name.constData());
+        errno = syncError;
         return false;
     }
     return true;

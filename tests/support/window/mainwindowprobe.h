@@ -10,6 +10,7 @@
 #include "unitlink.h"
 #include "unitthread.h"
 #include "updatechecker.h"
+#include "updaterun.h"
 
 #include <QThread>
 
@@ -49,9 +50,10 @@ public:
     UnitBusy &unitBusy() { return link().unitBusy; }
     // From the written transfer request until the unit finishes or an error
     // ends the transfer.
-    bool &flashing() { return w.flashing; }
-    bool &transferRunning() { return w.transferRunning; }
-    SleepInhibitor *sleepInhibitor() { return w.sleepInhibitor; }
+    bool flashing() { return w.updateRun->isFlashing(); }
+    bool transferRunning() { return w.updateRun->isRunning(); }
+    SleepInhibitor *sleepInhibitor() { return w.updateRun->sleepInhibitor(); }
+    UpdateRun *updateRun() { return w.updateRun; }
     bool &logDownloadStarted() { return w.logDownloadStarted; }
     bool &logFinishShown() { return w.logFinishShown; }
     // From Connect until the link has said what it found and the window has

@@ -47,8 +47,18 @@ public:
             probe->secondDevice() = hid_open_path(halves[1].unit->path().c_str());
             probe->deviceCount() = 2;
         }
-        // Connected: discovery leaves Connect disabled.
+        // Connected: discovery leaves Connect disabled, and the run knows
+        // the unit. Its serial number is the rig's own, so that a Connect
+        // later (discovery's unit) does not take the rig's records for its
+        // own.
         probe->ui().connect_button->setEnabled(false);
+        FoundUnit found;
+        found.serialNumber = QStringLiteral("transfer-rig");
+        found.type = type;
+        found.halves = halfCount();
+        for (const Half &half : halves)
+            found.paths.append(QString::fromStdString(half.unit->path()));
+        probe->updateRun()->setUnit(found);
     }
 
     ~TransferRig()

@@ -1,0 +1,161 @@
+#ifndef UPDATERUN_H
+#define UPDATERUN_H
+
+#include "boundimage.h"
+#include "foundunit.h"
+#include "runend.h"
+#include "updatedecision.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class DiskWorker;
+class HistoryKeeper;
+class SleepInhibitor;
+class UnitLink;
+
+// One unit's update, from the unit found to its end, whichever face shows
+// it: what the history says of the unit (taken, not taken, or an interrupted
+// update to send again), the transfer of one image held open from its check
+// to its last packet, the sleep lock from the written request to the end,
+// and the history's lines. Every read and sync of the disk (the history,
+// the pass over the image) runs on the run's own disk thread; the answers
+// come back on the thread the run lives on, as signals.
+//
+// A face asks the run's questions (verdict, answered by answerResume) and
+// shows its progress and its end (ended, exactly once per send(), once the
+// history has the end's line). A run
+// holds no global state: several runs, each over its own unit link, may
+// exist at once.
+class UpdateRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // link: the unit link of this run's unit, on its unit thread; it
+    // outlives the run. directory: the data folder with the history and the
+    // stored image.
+    UpdateRun(UnitLink *link, const QString &directory, QObject *parent = nullptr);
+    // Waits for the history lines given to the disk thread; a transfer under
+    // way is left to the unit link's shutdown.
+    ~UpdateRun() override;
+
+    // The unit as discovery reported it. A transfer starts only for one.
+    void setUnit(const FoundUnit &unit);
+    bool hasUnit() const { return unitSet; }
+    const FoundUnit &unit() const { return found; }
+    // UpdateDecision::ConnectedUnit::othersSince, for a program that takes
+    // one unit after another.
+    void setOthersSince(const QDateTime &since) { othersSince = since; }
+
+    // What the history says of the unit: verdict() follows. With
+    // recordChecks, a Taken or NotTaken verdict is recorded as shown, and a
+    // Resume verdict's answer as offered.
+    void consultHistory(bool recordChecks);
+    // The answer to a Resume verdict. Yes: resumeImage() is the image to
+    // send, with resumeTarget() and its digest expected.
+    void answerResume(bool yes);
+    QString storedImagePath() const;
+    std::optional<int> resumeTarget() const { return resumeTargetVersion; }
+    QByteArray resumeSha256() const { return resumeDigest; }
+
+    // Sends image to the unit: one pass over it (its MD5 for the request,
+    // its SHA-256 checked against expectedSha256 when that is not empty),
+    // its begin line written and synced, then the transfer request; the
+    // last packet goes only when the bytes sent have that pass's SHA-256.
+    // Ends in ended().
+    void send(std::shared_ptr<BoundImage> image, std::optional<int> targetVersion,
+              const QByteArray &expectedSha256);
+    // Ends the transfer under way without a report of the link's; ended()
+    // follows with why, which the history records (ended() comes from the
+    // event loop then, once the history has the line).
+    void stop(const RunEnd::End &why);
+
+    // From send() until ended().
+    bool isRunning() const { return phase != Phase::Idle; }
+    // From the written request until ended(): the unit is being written,
+    // the sleep lock is held (or asked for).
+    bool isFlashing() const { return phase == Phase::Flashing; }
+    // The bytes of the image being sent; its pass's digests once the pass
+    // is done.
+    qint64 imageSize() const { return image ? image->size() : 0; }
+    BoundImage::Digests imageDigests() const { return passDigests; }
+    QString historyPath() const;
+    SleepInhibitor *sleepInhibitor() const { return inhibitor; }
+
+signals:
+    void verdict(const UpdateDecision::Decision &decision);
+    // The transfer's progress, as UnitLink's, of this run's transfer only.
+    void requestWritten();
+    void sendingStarted();
+    void sendingProgress(int percent);
+    void sendingBytes(qint64 sent, qint64 total);
+    void installing();
+    void installProgress(int value);
+    void ended(const RunEnd::End &end);
+
+private:
+    // Ending: the end's history line is on its way to the disk; ended()
+    // comes once it is written.
+    enum class Phase { Idle, Checking, Requested, Flashing, Ending };
+    bool transferring() const { return phase != Phase::Idle && phase != Phase::Ending; }
+    struct Begun {
+        bool passed = false;
+        bool matches = false;
+        bool recorded = false;
+        QString error;
+        BoundImage::Digests digests;
+    };
+
+    void onBegun(const Begun &begun, bool stopped);
+    void onRequestWritten();
+    void onInstalling();
+    void onTransferFailed(const QString &text);
+    void onLinkLost(bool timeLimit);
+    void onRefused(int why);
+    // The end: the history's line (none before a begin line), the sleep
+    // lock given back, ended().
+    void finish(const RunEnd::End &end);
+    void record(int outcome, const QString &reason);
+
+    // Between the disk thread that starts the transfer and a stop.
+    struct Gate {
+        QMutex mutex;
+        bool stopped = false;
+    };
+
+    UnitLink *const link;
+    DiskWorker *disk = nullptr;
+    // Used on the disk thread only.
+    std::unique_ptr<HistoryKeeper> keeper;
+    SleepInhibitor *inhibitor = nullptr;
+    QString directory;
+
+    FoundUnit found;
+    bool unitSet = false;
+    QDateTime othersSince;
+    bool recordingChecks = false;
+    UpdateDecision::Decision lastDecision;
+    std::optional<int> resumeTargetVersion;
+    QByteArray resumeDigest;
+
+    Phase phase = Phase::Idle;
+    std::shared_ptr<BoundImage> image;
+    BoundImage::Digests passDigests;
+    std::optional<int> target;
+    QByteArray expected;
+    bool recordOpen = false;
+    QString stoppedReason;
+    std::shared_ptr<Gate> gate;
+};
+
+Q_DECLARE_METATYPE(RunEnd::End)
+Q_DECLARE_METATYPE(UpdateDecision::Decision)
+
+#endif // UPDATERUN_H
