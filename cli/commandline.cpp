@@ -32,7 +32,7 @@ const CommandInfo commands[] = {
      "whether that is newer, and its change log; also a newer updater build, if any.\n"
      "Changes nothing.",
      0, 0, false, false, true, false},
-    {Command::Update, "update", "update [--yes] [--wait[=SECONDS] [--repeat N]]",
+    {Command::Update, "update", "update [--yes] [--all] [--wait[=SECONDS] [--repeat N]]",
      "the whole online update: check, question, download, transfer, install",
      "Checks the update server, asks \"Update <unit> from <version> to <version>? [y/N]\",\n"
      "downloads the image, sends it to the unit and follows the unit while it installs.",
@@ -78,6 +78,9 @@ const char optionsText[] =
     "                    instead of ending with exit code 3\n"
     "  --repeat N        update, with --wait: N units one after another, each\n"
     "                    plugged in after the last has finished (0: until stopped)\n"
+    "  --all             update: every unit plugged in, all at the same time; with\n"
+    "                    --wait also each one plugged in meanwhile (--repeat N: until\n"
+    "                    N units have ended)\n"
     "  --help            the help of the program or of a command\n";
 
 const char exitCodesText[] =
@@ -177,6 +180,9 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                     fail(QStringLiteral("--wait=SECONDS needs a whole number of seconds above 0, not '%1'")
                              .arg(argument.mid(equals + 1)));
             }
+        } else if (name == QLatin1String("--all")) {
+            noValue();
+            r.all = true;
         } else if (name == QLatin1String("--repeat")) {
             const QString count = value();
             repeatGiven = true;
@@ -201,7 +207,7 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     if (!info) {
         if (!r.version)
             result.error = QStringLiteral("no command given") + usageHint(nullptr);
-        else if (r.yes || r.json || r.quiet || r.wait || sha256Given || repeatGiven)
+        else if (r.yes || r.json || r.quiet || r.wait || r.all || sha256Given || repeatGiven)
             result.error = QStringLiteral("--version takes no other option") + usageHint(nullptr);
         return result;
     }
@@ -220,6 +226,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         result.error = notFor("--wait");
     else if (repeatGiven && !info->repeat)
         result.error = notFor("--repeat");
+    else if (r.all && !info->repeat)
+        result.error = notFor("--all");
     else if (repeatGiven && !r.wait)
         result.error = QStringLiteral("--repeat needs --wait: each unit after the first is plugged in") + usageHint(info);
     else if (files.size() < info->minFiles)
@@ -230,6 +238,10 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         result.error = QStringLiteral("FILE must not be empty") + usageHint(info);
     if (result.ok() && !files.isEmpty())
         r.file = files.first();
+    // --all --wait takes units until the user stops, unless --repeat says
+    // how many.
+    if (result.ok() && r.all && r.wait && !repeatGiven)
+        r.repeat = 0;
     return result;
 }
 
@@ -264,7 +276,8 @@ QString CommandLine::helpText(Command command)
                    || option == QLatin1String("--help") || (option == QLatin1String("--yes") && info->yes)
                    || (option == QLatin1String("--sha256") && info->sha256)
                    || (option == QLatin1String("--wait") && info->wait)
-                   || (option == QLatin1String("--repeat") && info->repeat);
+                   || (option == QLatin1String("--repeat") && info->repeat)
+                   || (option == QLatin1String("--all") && info->repeat);
         }
         if (keep && !line.isEmpty())
             text += line + QLatin1Char('\n');

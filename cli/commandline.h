@@ -30,6 +30,7 @@ public:
         bool wait = false;
         int waitSeconds = 0; // with wait: 0 is no limit
         int repeat = 1;      // update: units one after another; 0 until stopped
+        bool all = false;    // update: every unit at once (with wait: also those plugged in later)
     };
 
     struct Result {

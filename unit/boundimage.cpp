@@ -70,6 +70,14 @@ std::shared_ptr<BoundImage> BoundImage::open(const QString &path, QString *probl
     return std::shared_ptr<BoundImage>(new BoundImage(fd, path, status.st_size));
 }
 
+std::shared_ptr<BoundImage> BoundImage::another() const
+{
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return nullptr;
+    return std::shared_ptr<BoundImage>(new BoundImage(copy, path_, size_));
+}
+
 bool BoundImage::pass()
 {
     QCryptographicHash md5(QCryptographicHash::Md5);

@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 #include <cerrno>
@@ -171,8 +172,15 @@ void UnitLink::discover()
         headerOffset = entry.headerOffset;
         dataOffset = entry.dataOffset;
         hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
-        const QList<UnitPairing::Record> records = recordsOf(entry.type, list);
+        QList<UnitPairing::Record> records = recordsOf(entry.type, list);
         hid_free_enumeration(list);
+        if (!onlyPaths.isEmpty()) {
+            records.erase(std::remove_if(records.begin(), records.end(),
+                                         [this](const UnitPairing::Record &record) {
+                                             return !onlyPaths.contains(QString::fromLocal8Bit(record.path));
+                                         }),
+                          records.end());
+        }
 
         const UnitPairing::Step step = UnitPairing::scanType(scan, entry.type, records);
         if (step.action == UnitPairing::Step::NextType)
@@ -187,6 +195,19 @@ void UnitLink::discover()
     emit unitNotFound(accessDenied);
 }
 
+void UnitLink::discoverAt(const QStringList &paths)
+{
+    onlyPaths = paths;
+    discover();
+}
+
+void UnitLink::listUnitsBeside(const QStringList &paths)
+{
+    takenPaths = paths;
+    listUnits();
+    takenPaths.clear();
+}
+
 void UnitLink::listUnits()
 {
     QList<UnitPairing::Record> records;
@@ -198,6 +219,11 @@ void UnitLink::listUnits()
     }
     QList<ListedUnit> units;
     for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
+        const bool taken = std::any_of(step.units.begin(), step.units.end(), [this](const UnitPairing::Record &record) {
+            return takenPaths.contains(QString::fromLocal8Bit(record.path));
+        });
+        if (taken)
+            continue;
         ListedUnit unit;
         unit.type = step.units.at(0).type;
         unit.halves = step.units.size();

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <hidapi.h>
 
@@ -75,11 +76,19 @@ public slots:
     // unitFound or unitNotFound. With a unit already open it reports that
     // unit again; while its version is read, the coming unitFound answers.
     void discover();
+    // discover(), but only the unit at these hidraw paths (a pair: both
+    // halves) is looked for: a bench of several units gives each unit a
+    // link of its own. An empty list looks for any unit again.
+    void discoverAt(const QStringList &paths);
     // Lists every supported unit plugged in (UnitPairing::listAll), each
     // opened, its version read (up to the catalogue's time-out a half) and
     // closed again; ends in unitsListed. The unit discovery opened, if any,
     // is left alone and listed as it is.
     void listUnits();
+    // listUnits(), leaving out every unit with a half at one of these paths
+    // (units that links of their own have open): they are neither opened
+    // nor listed.
+    void listUnitsBeside(const QStringList &takenPaths);
     // Sends image to the open unit. Ends as told above.
     void startTransfer(const QByteArray &image);
     // Sends the image in the file at path, read as it is sent, so that the
@@ -162,6 +171,10 @@ private:
     // until unitFound.
     QThread *versionThread = nullptr;
     bool logDownloadBegun = false;
+    // discoverAt's paths; empty: any unit.
+    QStringList onlyPaths;
+    // listUnitsBeside's paths.
+    QStringList takenPaths;
 };
 
 Q_DECLARE_METATYPE(LogDownloader::Outcome)
