@@ -240,7 +240,11 @@ void BenchSession::onWaitLimit()
 
 void BenchSession::onRequestWritten()
 {
-    // One lock for the whole bench, from its first written request to its end.
+    // One lock for the whole bench, from its first written request to its
+    // end: asked for once, whatever the answer.
+    if (sleepLockAsked)
+        return;
+    sleepLockAsked = true;
     sleepLock->take();
 }
 

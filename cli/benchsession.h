@@ -129,6 +129,7 @@ private:
     QStringList skipped;
     bool stopping = false;
     bool transferAnnounced = false;
+    bool sleepLockAsked = false;
 
     QHash<int, TypeImage> images;
     QList<int> checkQueue;

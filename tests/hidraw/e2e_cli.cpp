@@ -95,6 +95,9 @@ private slots:
     void waitForPluggedUnit();
     void repeat_data();
     void repeat();
+    void benchAll_data();
+    void benchAll();
+    void benchWait();
 };
 
 void E2eCli::help()
@@ -662,6 +665,114 @@ void E2eCli::repeat()
     QCOMPARE(history.count("\"kind\":\"checked\""), 0);
     if (!serial.isEmpty())
         QVERIFY(history.contains("\"serial\":\"" + serial + "\""));
+}
+
+void E2eCli::benchAll_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("lines") << false;
+    QTest::newRow("json") << true;
+}
+
+// Eight units at once, the fourth pulled halfway through its image: the
+// seven others are installed all the same, from one download, each with its
+// own record; the run names each unit and fails.
+void E2eCli::benchAll()
+{
+    QFETCH(bool, json);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(6000, 25);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    CliRun run;
+    QStringList arguments{"update", "--yes", "--all"};
+    if (json)
+        arguments << "--json";
+    // 100 packets an image: the unit goes after 50 of them.
+    QCOMPARE(run.run({"--type", "ZR8", "--units", "8", "--faulty-unit", "3", "--unplug-after", "51"}, arguments), 1);
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    for (int node = 0; node < 8; ++node) {
+        const QString name = QStringLiteral("ZR8 QLM%1 (/dev/hidraw%2)").arg(1000 + node).arg(node);
+        if (node == 3) {
+            QVERIFY(run.unitImage(node).size() < image.size());
+            QCOMPARE(run.unitRecord(node).value("unplugged"), QStringLiteral("1"));
+        } else {
+            QCOMPARE(run.unitImage(node), image);
+            QCOMPARE(run.unitRecord(node).value("digest_matched"), QStringLiteral("1"));
+        }
+        if (!json) {
+            const QString line = name + (node == 3 ? QStringLiteral(" 2.3 -> 2.4: failed: ") : QStringLiteral(" 2.3 -> 2.4: done\n"));
+            QVERIFY2(run.out.contains(line.toUtf8()), run.out.constData());
+        }
+    }
+    const QByteArray history = readFile(run.dataFile("history.jsonl"));
+    QCOMPARE(history.count("\"kind\":\"begin\""), 8);
+    for (int node = 0; node < 8; ++node)
+        QVERIFY(history.contains("\"serial\":\"QLM" + QByteArray::number(1000 + node) + "\""));
+    if (!json) {
+        QVERIFY2(run.out.contains("Bench: 7 done, 1 failed, 0 skipped\n"), run.out.constData());
+        QVERIFY2(run.out.contains("Failed: ZR8 QLM1003 (/dev/hidraw3)\n"), run.out.constData());
+        QVERIFY2(run.out.contains("Done: ZR8 QLM1000 (/dev/hidraw0), ZR8 QLM1001 (/dev/hidraw1), ZR8 QLM1002 "
+                                  "(/dev/hidraw2), ZR8 QLM1004 (/dev/hidraw4)"),
+                 run.out.constData());
+        QVERIFY2(run.err.contains("ZR8 QLM1003 (/dev/hidraw3): "), run.err.constData());
+        return;
+    }
+    // One object a unit as each ends, then the bench's.
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 9);
+    int failed = 0;
+    for (int i = 0; i < 8; ++i) {
+        const QJsonObject unit = QJsonDocument::fromJson(lines.at(i)).object();
+        QCOMPARE(unit.value("command").toString(), QStringLiteral("update"));
+        const bool isFailed = unit.value("halves").toArray() == QJsonArray{"/dev/hidraw3"};
+        failed += isFailed;
+        QCOMPARE(unit.value("outcome").toString(), isFailed ? QStringLiteral("failed") : QStringLiteral("done"));
+        QCOMPARE(unit.value("versions").toObject().value("target").toString(), QStringLiteral("2.4"));
+    }
+    QCOMPARE(failed, 1);
+    const QJsonObject bench = run.json().value("bench").toObject();
+    QCOMPARE(run.json().value("exitCode").toInt(), 1);
+    QCOMPARE(bench.value("done").toArray().size(), 7);
+    QCOMPARE(bench.value("failed").toArray(),
+             QJsonArray({QJsonObject{{"unitType", "ZR8"}, {"serial", "QLM1003"}, {"halves", QJsonArray{"/dev/hidraw3"}}}}));
+    QCOMPARE(bench.value("skipped").toArray().size(), 0);
+}
+
+// --all --wait --repeat 4: two units at the start, the next two plugged in
+// while those are being flashed, each taken as it comes; the fourth ends the
+// run.
+void E2eCli::benchWait()
+{
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    // 3000 packets: about 3 s a unit.
+    const QByteArray image = sampleImage(180000, 26);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    CliRun run;
+    run.start({"--type", "ZR8", "--units", "4", "--plugged", "2"}, {"update", "--yes", "--all", "--wait", "--repeat", "4"});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %"), 30000);
+    run.signal(SIGUSR1);
+    QTRY_VERIFY_WITH_TIMEOUT(run.outContains("ZR8 QLM1002 connected (/dev/hidraw2), firmware 2.3\n"), 15000);
+    run.signal(SIGUSR1);
+    QTRY_VERIFY_WITH_TIMEOUT(run.outContains("ZR8 QLM1003 connected (/dev/hidraw3), firmware 2.3\n"), 15000);
+    QCOMPARE(run.finish(), 0);
+    // The third came while the first two were being flashed.
+    QVERIFY2(run.out.indexOf("ZR8 QLM1002 connected") < run.out.indexOf("ZR8 QLM1000 (/dev/hidraw0) 2.3 -> 2.4: done"),
+             run.out.constData());
+    for (int node = 0; node < 4; ++node) {
+        QCOMPARE(run.unitImage(node), image);
+        QVERIFY2(run.out.contains(QStringLiteral("ZR8 QLM%1 (/dev/hidraw%2) 2.3 -> 2.4: done\n").arg(1000 + node).arg(node).toUtf8()),
+                 run.out.constData());
+    }
+    QVERIFY2(run.out.endsWith("Bench: 4 done, 0 failed, 0 skipped\nDone: ZR8 QLM1000 (/dev/hidraw0), ZR8 QLM1001 "
+                              "(/dev/hidraw1), ZR8 QLM1002 (/dev/hidraw2), ZR8 QLM1003 (/dev/hidraw3)\n"),
+             run.out.constData());
+    // One download served all four.
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    QCOMPARE(readFile(run.dataFile("history.jsonl")).count("\"kind\":\"begin\""), 4);
 }
 
 QTEST_GUILESS_MAIN(E2eCli)

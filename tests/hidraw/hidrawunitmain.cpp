@@ -382,6 +382,8 @@ int main(int argc, char **argv)
         h.device = device;
         if (h.unitIndex < pluggedAtStart)
             testbed.add(static_cast<int>(i), device);
+        else if (bench)
+            testbed.declare(static_cast<int>(i), device);
         h.node->start();
         halves.push_back(std::move(h));
     }
