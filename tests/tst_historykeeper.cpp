@@ -54,6 +54,26 @@ private slots:
         keeper.end(HistoryOutcome::Failed, QStringLiteral("no record"));
         QVERIFY(keeper.history().records().isEmpty());
     }
+
+    // "sent" is written once a record, however often the unit says it has
+    // the whole image; the final end closes the record.
+    void sentWrittenOnce()
+    {
+        TestAppDir dir;
+        HistoryKeeper keeper(dir.path());
+        FoundUnit unit;
+        QVERIFY(keeper.begin(unit, 24, QByteArray(32, 'a'), 1000));
+        for (int i = 0; i < 3; ++i)
+            keeper.end(HistoryOutcome::Sent);
+        keeper.end(HistoryOutcome::Installed);
+        keeper.end(HistoryOutcome::Failed, QStringLiteral("too late"));
+        QFile file(keeper.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray lines = file.readAll();
+        QCOMPARE(lines.count("\"outcome\":\"sent\""), 1);
+        QCOMPARE(lines.count("\"outcome\":"), 2);
+        QVERIFY(!keeper.recordOpen());
+    }
 };
 
 QTEST_MAIN(TestHistoryKeeper)

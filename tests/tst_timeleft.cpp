@@ -29,6 +29,10 @@ private slots:
         QTest::newRow("the last seconds count")
             << QStringLiteral("0:0 1000:60000 2000:120000 3000:180000 4000:186000 5000:192000 6000:198000")
             << qint64(258000) << 10;
+        // As the link reports it, every 100 ms: the pace is that of the
+        // whole window, not of the last two reports.
+        QTest::newRow("reports every 100 ms")
+            << QStringLiteral("0:0 100:3000 200:6000 300:9000 400:12000 500:15000 600:18000 700:21000 800:24000 900:27000 1000:30000 1100:33000 1200:36000 1300:39000 1400:42000 1500:45000 1600:48000 1700:51000 1800:54000 1900:57000 2000:60000") << qint64(120000) << 2;
         QTest::newRow("faster than nominal") << QStringLiteral("0:0 1000:120000") << qint64(600000) << 4;
         QTest::newRow("all sent") << QStringLiteral("0:0 700:60000") << qint64(60000) << 0;
         QTest::newRow("more than the total") << QStringLiteral("0:0 700:70000") << qint64(60000) << 0;

@@ -316,12 +316,17 @@ private slots:
 
     // The log download through the link: the request and every
     // acknowledgement on the unit thread, one end with its outcome, and a
-    // transfer asked for meanwhile is refused.
+    // transfer asked for meanwhile is refused. Its end gives the unit back:
+    // a second start (there is one download a run) claims nothing, and the
+    // next transfer is sent.
     void logDownload()
     {
         auto unit = plug(ZR8, L"ZR8", 12);
         const QByteArray log(63 * 2 + 7, 'L');
         auto logSide = UnitLogSide::attach(unit, log, false);
+        auto transferSide = std::make_shared<UnitTransferSide>(UnitCatalogue::entry(ZR8).headerOffset,
+                                                               UnitCatalogue::entry(ZR8).dataOffset);
+        unit->addProtocol(transferSide);
         discover();
 
         QSignalSpy finished(link, &UnitLink::logDownloadFinished);
@@ -339,6 +344,31 @@ private slots:
         QVERIFY(logSide->requestThreads().front() != std::this_thread::get_id());
         for (auto id : logSide->acknowledgementThreads())
             QCOMPARE(id, logSide->requestThreads().front());
+
+        QSignalSpy updated(link, &UnitLink::updateFinished);
+        QMetaObject::invokeMethod(link, &UnitLink::startLogDownload, Qt::QueuedConnection);
+        const QByteArray image = TestUnitLinkImage::bytes(600);
+        QMetaObject::invokeMethod(link, [this, image] { link->startTransfer(image); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 20000);
+        QCOMPARE(refused.count(), 1);
+        QVERIFY(transferSide->received() == image);
+        QCOMPARE(logSide->requestThreads().size(), std::size_t(1));
+    }
+
+    // Who holds the unit: a claim is the holder's as often as it asks, the
+    // other is refused, and only the holder's release frees it.
+    void unitBusy()
+    {
+        UnitBusy busy;
+        QVERIFY(busy.claim(UnitBusy::Transfer));
+        QVERIFY(busy.claim(UnitBusy::Transfer));
+        QVERIFY(!busy.claim(UnitBusy::LogDownload));
+        busy.release(UnitBusy::LogDownload);
+        QCOMPARE(busy.user(), UnitBusy::Transfer);
+        busy.release(UnitBusy::Transfer);
+        QCOMPARE(busy.user(), UnitBusy::Nobody);
+        QVERIFY(busy.claim(UnitBusy::LogDownload));
+        QVERIFY(!busy.claim(UnitBusy::Transfer));
     }
 };
 

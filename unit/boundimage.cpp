@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 namespace {
+// The pass reads in pieces of this size...
 constexpr qint64 pieceBytes = 256 * 1024;
+// ...the sending holds a window of this much of the file.
+constexpr qint64 windowBytes = 64 * 1024;
 
 // pread until count bytes are in or the file ends; -1 on an error.
 qint64 readAt(int fd, char *into, qint64 count, qint64 offset)
@@ -100,8 +103,8 @@ bool BoundImage::pass()
 
 bool BoundImage::fill(qint64 offset)
 {
-    buffer.resize(int(pieceBytes));
-    const qint64 got = readAt(fd, buffer.data(), qMin(pieceBytes, size_ - offset), offset);
+    buffer.resize(int(windowBytes));
+    const qint64 got = readAt(fd, buffer.data(), qMin(windowBytes, size_ - offset), offset);
     if (got < 0) {
         buffer.clear();
         return false;

@@ -377,7 +377,9 @@ void TransferWorker::transfer(unsigned char *report, int)
     char bytes[HidReport::dataSize];
     if (!readPacket(packetCounter, bytes)) {
         qErrnoWarning("Cannot read the firmware image");
-        endWithError(fileProblemText());
+        // A held image gave all its bytes to its pass: one that gives fewer
+        // now has been cut since.
+        endWithError(boundImage ? text(UnitMessages::imageChanged) : fileProblemText());
         return;
     }
     const bool last = TransferReports::fillPacketFrom(report, bytes, imageTotal, packetCounter, unit.headerOffset,

@@ -172,7 +172,6 @@ void UpdateRun::send(std::shared_ptr<BoundImage> bound, std::optional<int> targe
     target = targetVersion;
     expected = expectedSha256;
     recordOpen = false;
-    sentRecorded = false;
 
     HistoryKeeper *history = keeper.get();
     const std::shared_ptr<BoundImage> held = image;
@@ -276,12 +275,10 @@ void UpdateRun::onInstalling()
 {
     if (!transferring())
         return;
-    // The whole image is out; installed or not, the history says so now,
-    // once however often the unit reports it.
-    if (!sentRecorded) {
-        sentRecorded = true;
-        record(int(HistoryOutcome::Sent), QString());
-    }
+    // The whole image is out; installed or not, the history says so now
+    // (once: the unit link reports installing once a transfer, and the
+    // keeper writes "sent" once a record).
+    record(int(HistoryOutcome::Sent), QString());
     emit installing();
 }
 

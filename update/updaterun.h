@@ -154,7 +154,6 @@ private:
     std::optional<int> target;
     QByteArray expected;
     bool recordOpen = false;
-    bool sentRecorded = false;
     QString stoppedReason;
     std::shared_ptr<Gate> gate;
     bool sleepLockElsewhere = false;

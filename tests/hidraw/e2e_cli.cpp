@@ -28,6 +28,7 @@
 #include <QUuid>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 struct Run {
@@ -95,6 +96,9 @@ private slots:
     void waitForPluggedUnit();
     void repeat_data();
     void repeat();
+    void imageChanged_data();
+    void imageChanged();
+    void stopUnderRepeat();
     void benchAll_data();
     void benchAll();
     void benchWait();
@@ -665,6 +669,130 @@ void E2eCli::repeat()
     QCOMPARE(history.count("\"kind\":\"checked\""), 0);
     if (!serial.isEmpty())
         QVERIFY(history.contains("\"serial\":\"" + serial + "\""));
+}
+
+namespace {
+// What is done to the image file: written over in place, or another file
+// put in its place by name.
+void changeFile(const QString &path, const QString &change, const QByteArray &other)
+{
+    if (change == QLatin1String("rewrite")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(other), qint64(other.size()));
+        return;
+    }
+    QVERIFY(writeFile(path + QStringLiteral(".new"), other));
+    QVERIFY(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(), QFile::encodeName(path).constData())
+            == 0);
+}
+} // namespace
+
+// An image file changed between its check and its last packet is never
+// installed: rewritten, it is refused before its request (the digest of the
+// start or of --sha256, checked again as it is sent) or loses its last
+// packet, and the line says so; a file put in its place by name is not the
+// one the run holds, which is sent whole.
+void E2eCli::imageChanged_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("sha256");
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray changed = "The firmware file changed after it was checked";
+    QTest::newRow("flash, rewritten before the unit") << "flash" << "waiting" << "rewrite" << false << changed;
+    QTest::newRow("flash --sha256, rewritten before the unit")
+        << "flash" << "waiting" << "rewrite" << true << QByteArray(" has the SHA-256 ");
+    QTest::newRow("flash, replaced before the unit") << "flash" << "waiting" << "replace" << true << QByteArray();
+    QTest::newRow("flash, rewritten while sent") << "flash" << "sending" << "rewrite" << false << changed;
+    QTest::newRow("flash, replaced while sent") << "flash" << "sending" << "replace" << false << QByteArray();
+    QTest::newRow("update, rewritten while sent") << "update" << "sending" << "rewrite" << false << changed;
+    QTest::newRow("update, replaced while sent") << "update" << "sending" << "replace" << false << QByteArray();
+}
+
+void E2eCli::imageChanged()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, stage);
+    QFETCH(QString, change);
+    QFETCH(bool, sha256);
+    QFETCH(QByteArray, line);
+    // Two seconds of sending: time enough to change the file on the way.
+    const QByteArray image = sampleImage(120000, 9);
+    const QByteArray other = sampleImage(120000, 10);
+    TestHttpServer server;
+    CliRun run;
+    QString path;
+    QStringList arguments{command, "--yes"};
+    QStringList unitOptions{"--type", "ZR8"};
+    if (command == QLatin1String("update")) {
+        SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+        QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+        serveZr8Update(server, image);
+        path = run.dataFile("updater.sb");
+    } else {
+        path = run.workFile("zr8.sb");
+        QVERIFY(writeFile(path, image));
+        arguments << path;
+        if (sha256)
+            arguments << "--sha256" << QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex());
+    }
+    if (stage == QLatin1String("waiting")) {
+        unitOptions << "--plug-later";
+        arguments << "--wait";
+    }
+    run.start(unitOptions, arguments);
+    if (stage == QLatin1String("waiting")) {
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
+        changeFile(path, change, other);
+        run.signal(SIGUSR1);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %\n"), 15000);
+        changeFile(path, change, other);
+    }
+    const int code = run.finish();
+    const auto record = run.unitRecord(0);
+    if (line.isEmpty()) {
+        QCOMPARE(code, 0);
+        QVERIFY(run.unitImage(0) == image);
+        QCOMPARE(record.value("last_packet"), QStringLiteral("1"));
+        return;
+    }
+    QCOMPARE(code, 1);
+    QVERIFY2(run.err.contains(line), run.err.constData());
+    QCOMPARE(record.value("last_packet", QStringLiteral("0")), QStringLiteral("0"));
+    if (stage == QLatin1String("waiting"))
+        QCOMPARE(record.value("requests"), QStringLiteral("0"));
+    // What was begun is recorded failed, in English.
+    const QByteArray history = readFile(run.dataFile("history.jsonl"));
+    if (stage == QLatin1String("sending")) {
+        QCOMPARE(history.count("\"outcome\":\"failed\""), 1);
+        QVERIFY2(history.contains("\"reason\":\"The firmware file changed after it was checked"), history.constData());
+        QVERIFY(!history.contains("\"outcome\":\"installed\""));
+    }
+}
+
+// A stop during a transfer under --repeat: the unit is finished, and the
+// run ends after it, with no wait for the next.
+void E2eCli::stopUnderRepeat()
+{
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(120000, 11);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    CliRun run;
+    run.start({"--type", "ZR8", "--plug-later"}, {"update", "--yes", "--wait", "--repeat", "2"});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
+    run.signal(SIGUSR1);
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %\n"), 15000);
+    run.signal(SIGINT);
+    QCOMPARE(run.finish(), 0);
+    QVERIFY2(run.err.contains("A firmware update is in progress; it will finish first.\n"), run.err.constData());
+    QVERIFY2(run.out.contains("Unit 1 of 2: ZR8 (/dev/hidraw0) 2.3 -> 2.4: done\n"), run.out.constData());
+    QVERIFY2(!run.err.contains("Waiting for the next unit"), run.err.constData());
+    QVERIFY(run.unitImage(0) == image);
 }
 
 void E2eCli::benchAll_data()
