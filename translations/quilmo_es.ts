@@ -555,5 +555,25 @@ Vuelva a intentar la actualización.</translation>
         <source>Installing</source>
         <translation>Instalación</translation>
     </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: omitida (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Banco: %1 terminadas, %2 fallidas, %3 omitidas</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Terminadas: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fallidas: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Omitidas: %1</translation>
+    </message>
 </context>
 </TS>

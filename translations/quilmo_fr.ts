@@ -555,5 +555,25 @@ Réessayez la mise à jour.</translation>
         <source>Installing</source>
         <translation>Installation</translation>
     </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1 : ignorée (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Banc : %1 terminées, %2 en échec, %3 ignorées</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Terminées : %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>En échec : %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignorées : %1</translation>
+    </message>
 </context>
 </TS>

@@ -333,7 +333,7 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
 Try the update again.</source>
         <translation>Il file del firmware è cambiato dopo il controllo, quindi non è stato inviato per intero e non è stato installato nulla.
-Riprova l'aggiornamento.</translation>
+Riprova l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
@@ -554,6 +554,26 @@ Riprova l'aggiornamento.</translation>
     <message>
         <source>Installing</source>
         <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: saltata (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Banco: %1 completate, %2 non riuscite, %3 saltate</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Completate: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscite: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Saltate: %1</translation>
     </message>
 </context>
 </TS>

@@ -555,5 +555,25 @@ Try the update again.</source>
         <source>Installing</source>
         <translation>インストール</translation>
     </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: スキップ（%2）</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>ベンチ: 完了 %1、失敗 %2、スキップ %3</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>完了: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>スキップ: %1</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,25 @@ Spróbuj ponownie przeprowadzić aktualizację.</translation>
         <source>Installing</source>
         <translation>Instalowanie</translation>
     </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: pominięto (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Stanowisko: ukończono %1, nieudane %2, pominięto %3</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Ukończono: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Nieudane: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Pominięto: %1</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,25 @@ Tente a atualização novamente.</translation>
         <source>Installing</source>
         <translation>Instalação</translation>
     </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: ignorada (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Bancada: %1 concluídas, %2 com falha, %3 ignoradas</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Concluídas: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Com falha: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignoradas: %1</translation>
+    </message>
 </context>
 </TS>

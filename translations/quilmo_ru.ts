@@ -555,5 +555,25 @@ Try the update again.</source>
         <source>Installing</source>
         <translation>Установка</translation>
     </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: пропущено (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Стенд: готово %1, с ошибкой %2, пропущено %3</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Готово: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>С ошибкой: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Пропущено: %1</translation>
+    </message>
 </context>
 </TS>
