@@ -53,17 +53,6 @@ QString keyOf(const ListedUnit &unit)
     return unit.paths.join(QLatin1Char(',')) + QLatin1Char('|') + unit.serialNumber;
 }
 
-QString nameOf(const ListedUnit &unit)
-{
-    FoundUnit named;
-    named.type = unit.type;
-    named.halves = unit.halves;
-    QString text = HistoryKeeper::unitName(named);
-    if (!unit.serialNumber.isEmpty())
-        text += QLatin1Char(' ') + unit.serialNumber;
-    return text + QStringLiteral(" (%1)").arg(unit.paths.join(QStringLiteral(", ")));
-}
-
 QJsonObject jsonOf(const ListedUnit &unit)
 {
     FoundUnit named;
@@ -148,19 +137,11 @@ void BenchSession::onUnitsListed(const QList<ListedUnit> &listed)
         if (seen.contains(key) || !takesMore())
             continue;
         seen.insert(key);
-        if (!unit.opened) {
-            // Held by another program, or not ours to open: named, left alone.
-            const QString why = unit.accessDenied
-                                    ? QCoreApplication::translate("quilmo-cli", "cannot be opened: %1").arg(UdevRuleAdvice::line())
-                                    : QCoreApplication::translate("quilmo-cli", "cannot be opened");
-            skipped += nameOf(unit);
-            run->output().warning(QCoreApplication::translate("quilmo-cli", "%1: skipped (%2)").arg(nameOf(unit), why));
-            continue;
-        }
         ++taken;
         auto *bench = new BenchUnit(unit, ApplicationDirectory::path(), started, run->request().yes);
         units.emplace_back(bench);
         connect(bench, &BenchUnit::unitOpened, this, [this, bench] { onUnitFound(bench); });
+        connect(bench, &BenchUnit::unopened, this, [this, bench](bool accessDenied) { onUnopened(bench, accessDenied); });
         connect(bench, &BenchUnit::needsImage, this, [this, bench] { supply(bench); });
         connect(bench, &BenchUnit::historySays, this, [this, bench](const UpdateDecision::Decision &decision) {
             const bool taken = decision.action == UpdateDecision::Action::Taken;
@@ -228,6 +209,30 @@ void BenchSession::onUnitFound(BenchUnit *unit)
         opening = nullptr;
         openNext();
     }
+}
+
+void BenchSession::onUnopened(BenchUnit *unit, bool accessDenied)
+{
+    // Held by another program, or not ours to open: named, left alone, and
+    // not one of the units --repeat counts.
+    const QString why = accessDenied
+                            ? QCoreApplication::translate("quilmo-cli", "cannot be opened: %1").arg(UdevRuleAdvice::line())
+                            : QCoreApplication::translate("quilmo-cli", "cannot be opened");
+    skipped += unit->name();
+    skippedJson.append(jsonOf(unit->listed()));
+    run->output().warning(QCoreApplication::translate("quilmo-cli", "%1: skipped (%2)").arg(unit->name(), why));
+    --taken;
+    for (auto it = units.begin(); it != units.end(); ++it) {
+        if (it->get() == unit) {
+            // Gone once this signal is over.
+            it->release()->deleteLater();
+            units.erase(it);
+            break;
+        }
+    }
+    if (opening == unit)
+        opening = nullptr;
+    QMetaObject::invokeMethod(this, &BenchSession::openNext, Qt::QueuedConnection);
 }
 
 void BenchSession::onWaitLimit()
@@ -322,7 +327,7 @@ void BenchSession::summarize()
     clearProgress();
     sleepLock->release();
     QStringList done, failed;
-    QJsonArray doneJson, failedJson, skippedJson;
+    QJsonArray doneJson, failedJson;
     bool anyInstalled = false, allUpToDate = true;
     for (const auto &unit : units) {
         const int code = unit->report().exitCode;
@@ -336,8 +341,6 @@ void BenchSession::summarize()
             failedJson.append(jsonOf(unit->listed()));
         }
     }
-    for (const QString &name : skipped)
-        skippedJson.append(name);
     CommandReport &report = run->report();
     report.extra.insert(QStringLiteral("bench"), QJsonObject{{QStringLiteral("done"), doneJson},
                                                              {QStringLiteral("failed"), failedJson},

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -75,6 +76,7 @@ private:
     void onUnitsListed(const QList<ListedUnit> &units);
     void openNext();
     void onUnitFound(BenchUnit *unit);
+    void onUnopened(BenchUnit *unit, bool accessDenied);
     void onWaitLimit();
     bool takesMore() const;
 
@@ -127,6 +129,7 @@ private:
     QSet<QString> seen;
     int taken = 0;
     QStringList skipped;
+    QJsonArray skippedJson;
     bool stopping = false;
     bool transferAnnounced = false;
     bool sleepLockAsked = false;

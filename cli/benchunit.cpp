@@ -73,8 +73,8 @@ void BenchUnit::start()
     connect(link, &UnitLink::unitNotFound, this, [this](bool accessDenied) {
         if (foundYet || endedYet)
             return;
-        finish(ExitCode::noUnit, accessDenied ? RunEnd::Reason::AccessDenied : RunEnd::Reason::NoUnit,
-               CliOutput::failureLine(windowText("Error"), windowText(UnitMessages::notFound)));
+        endedYet = true;
+        emit unopened(accessDenied);
     });
     const QStringList paths = listed_.paths;
     QMetaObject::invokeMethod(link, [link, paths] { link->discoverAt(paths); }, Qt::QueuedConnection);

@@ -78,6 +78,19 @@ QList<UnitPairing::Record> recordsOf(UnitType type, hid_device_info *list)
     return records;
 }
 
+// Every type's records, in catalogue order.
+QList<UnitPairing::Record> everyRecord()
+{
+    QList<UnitPairing::Record> records;
+    for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
+        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
+        hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
+        records += recordsOf(entry.type, list);
+        hid_free_enumeration(list);
+    }
+    return records;
+}
+
 } // namespace
 
 UnitLink::UnitLink(QObject *parent)
@@ -201,29 +214,31 @@ void UnitLink::discoverAt(const QStringList &paths)
     discover();
 }
 
-void UnitLink::listUnitsBeside(const QStringList &paths)
+void UnitLink::listUnitsBeside(const QStringList &takenPaths)
 {
-    takenPaths = paths;
-    listUnits();
-    takenPaths.clear();
+    const QList<UnitPairing::Record> records = everyRecord();
+    QList<ListedUnit> units;
+    for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
+        ListedUnit unit;
+        unit.type = step.units.at(0).type;
+        unit.halves = step.units.size();
+        unit.serialNumber = step.units.at(0).serial;
+        unit.opened = true;
+        for (const UnitPairing::Record &record : step.units)
+            unit.paths.append(QString::fromLocal8Bit(record.path));
+        const bool taken = std::any_of(unit.paths.begin(), unit.paths.end(),
+                                       [&takenPaths](const QString &path) { return takenPaths.contains(path); });
+        if (!taken)
+            units.append(unit);
+    }
+    emit unitsListed(units);
 }
 
 void UnitLink::listUnits()
 {
-    QList<UnitPairing::Record> records;
-    for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
-        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
-        hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
-        records += recordsOf(entry.type, list);
-        hid_free_enumeration(list);
-    }
+    const QList<UnitPairing::Record> records = everyRecord();
     QList<ListedUnit> units;
     for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
-        const bool taken = std::any_of(step.units.begin(), step.units.end(), [this](const UnitPairing::Record &record) {
-            return takenPaths.contains(QString::fromLocal8Bit(record.path));
-        });
-        if (taken)
-            continue;
         ListedUnit unit;
         unit.type = step.units.at(0).type;
         unit.halves = step.units.size();

@@ -85,9 +85,10 @@ public slots:
     // closed again; ends in unitsListed. The unit discovery opened, if any,
     // is left alone and listed as it is.
     void listUnits();
-    // listUnits(), leaving out every unit with a half at one of these paths
-    // (units that links of their own have open): they are neither opened
-    // nor listed.
+    // Every supported unit plugged in, as listUnits() pairs them, but none
+    // opened: each is listed with opened true and version -1 (the link that
+    // then opens it tells the rest), and every unit with a half at one of
+    // takenPaths (units that links of their own have open) is left out.
     void listUnitsBeside(const QStringList &takenPaths);
     // Sends image to the open unit. Ends as told above.
     void startTransfer(const QByteArray &image);
@@ -173,8 +174,6 @@ private:
     bool logDownloadBegun = false;
     // discoverAt's paths; empty: any unit.
     QStringList onlyPaths;
-    // listUnitsBeside's paths.
-    QStringList takenPaths;
 };
 
 Q_DECLARE_METATYPE(LogDownloader::Outcome)

@@ -798,16 +798,21 @@ void E2eCli::stopUnderRepeat()
 void E2eCli::benchAll_data()
 {
     QTest::addColumn<bool>("json");
-    QTest::newRow("lines") << false;
-    QTest::newRow("json") << true;
+    QTest::addColumn<int>("unopenable");
+    QTest::newRow("lines") << false << -1;
+    QTest::newRow("json") << true << -1;
+    // One unit listed that cannot be opened: named and skipped, the others
+    // go on.
+    QTest::newRow("one cannot be opened") << false << 6;
 }
 
 // Eight units at once, the fourth pulled halfway through its image: the
-// seven others are installed all the same, from one download, each with its
-// own record; the run names each unit and fails.
+// others are installed all the same, from one download, each with its own
+// record; the run names each unit and fails.
 void E2eCli::benchAll()
 {
     QFETCH(bool, json);
+    QFETCH(int, unopenable);
     SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     const QByteArray image = sampleImage(6000, 25);
     TestHttpServer server;
@@ -818,32 +823,44 @@ void E2eCli::benchAll()
     if (json)
         arguments << "--json";
     // 100 packets an image: the unit goes after 50 of them.
-    QCOMPARE(run.run({"--type", "ZR8", "--units", "8", "--faulty-unit", "3", "--unplug-after", "51"}, arguments), 1);
+    QCOMPARE(run.run({"--type", "ZR8", "--units", "8", "--faulty-unit", "3", "--unplug-after", "51",
+                      "--unopenable-unit", QString::number(unopenable)},
+                     arguments),
+             1);
     QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    const auto nameOf = [](int node) { return QStringLiteral("ZR8 QLM%1 (/dev/hidraw%2)").arg(1000 + node).arg(node); };
     for (int node = 0; node < 8; ++node) {
-        const QString name = QStringLiteral("ZR8 QLM%1 (/dev/hidraw%2)").arg(1000 + node).arg(node);
-        if (node == 3) {
+        if (node == unopenable) {
+            QCOMPARE(run.unitRecord(node).value("requests"), QStringLiteral("0"));
+            QVERIFY2(run.err.contains((nameOf(node) + QStringLiteral(": skipped (cannot be opened)\n")).toUtf8()),
+                     run.err.constData());
+        } else if (node == 3) {
             QVERIFY(run.unitImage(node).size() < image.size());
             QCOMPARE(run.unitRecord(node).value("unplugged"), QStringLiteral("1"));
         } else {
             QCOMPARE(run.unitImage(node), image);
             QCOMPARE(run.unitRecord(node).value("digest_matched"), QStringLiteral("1"));
         }
-        if (!json) {
-            const QString line = name + (node == 3 ? QStringLiteral(" 2.3 -> 2.4: failed: ") : QStringLiteral(" 2.3 -> 2.4: done\n"));
+        if (!json && node != unopenable) {
+            const QString line = nameOf(node) + (node == 3 ? QStringLiteral(" 2.3 -> 2.4: failed: ") : QStringLiteral(" 2.3 -> 2.4: done\n"));
             QVERIFY2(run.out.contains(line.toUtf8()), run.out.constData());
         }
     }
+    const int done = unopenable < 0 ? 7 : 6;
     const QByteArray history = readFile(run.dataFile("history.jsonl"));
-    QCOMPARE(history.count("\"kind\":\"begin\""), 8);
+    QCOMPARE(history.count("\"kind\":\"begin\""), done + 1);
     for (int node = 0; node < 8; ++node)
-        QVERIFY(history.contains("\"serial\":\"QLM" + QByteArray::number(1000 + node) + "\""));
+        QCOMPARE(history.contains("\"serial\":\"QLM" + QByteArray::number(1000 + node) + "\""), node != unopenable);
     if (!json) {
-        QVERIFY2(run.out.contains("Bench: 7 done, 1 failed, 0 skipped\n"), run.out.constData());
-        QVERIFY2(run.out.contains("Failed: ZR8 QLM1003 (/dev/hidraw3)\n"), run.out.constData());
-        QVERIFY2(run.out.contains("Done: ZR8 QLM1000 (/dev/hidraw0), ZR8 QLM1001 (/dev/hidraw1), ZR8 QLM1002 "
-                                  "(/dev/hidraw2), ZR8 QLM1004 (/dev/hidraw4)"),
+        QStringList doneNames;
+        for (int node = 0; node < 8; ++node)
+            if (node != 3 && node != unopenable)
+                doneNames << nameOf(node);
+        QVERIFY2(run.out.contains(QStringLiteral("Bench: %1 done, 1 failed, %2 skipped\n").arg(done).arg(unopenable < 0 ? 0 : 1).toUtf8()),
                  run.out.constData());
+        QVERIFY2(run.out.contains((QStringLiteral("Done: ") + doneNames.join(", ") + '\n').toUtf8()), run.out.constData());
+        QVERIFY2(run.out.contains("Failed: ZR8 QLM1003 (/dev/hidraw3)\n"), run.out.constData());
+        QCOMPARE(run.out.contains("Skipped: ZR8 QLM1006 (/dev/hidraw6)\n"), unopenable == 6);
         QVERIFY2(run.err.contains("ZR8 QLM1003 (/dev/hidraw3): "), run.err.constData());
         return;
     }

@@ -12,9 +12,11 @@
 // Prints "unitK=PATH SERIAL" for each.
 
 #include "controlloop.h"
+#include "transferreports.h"
 #include "unitcatalogue.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -99,8 +101,22 @@ int main(int argc, char *argv[])
     for (Unit &unit : units) {
         const bool ended = unit.thread && unit.thread->wait(300000);
         allDone = allDone && ended && unit.loop->done;
-        if (unit.handle)
-            hid_close(unit.handle);
+    }
+    // The unit has the last packet once it reports anything but ready (it
+    // installs, or refuses the image): closed before, the emulator could
+    // still be reading it.
+    for (Unit &unit : units) {
+        if (!unit.handle)
+            continue;
+        QElapsedTimer waited;
+        waited.start();
+        unsigned char report[64] = {};
+        while (waited.elapsed() < 5000) {
+            if (hid_read_timeout(unit.handle, report, sizeof report, 100) > 0
+                && TransferReports::statusNibble(report, entry.headerOffset) != 0x9)
+                break;
+        }
+        hid_close(unit.handle);
     }
     hid_exit();
     return allDone ? 0 : 1;

@@ -101,6 +101,7 @@ struct Options {
     int units = 1;
     int plugged = -1;    // with units: how many are plugged in at the start (-1: all)
     int faultyUnit = -1; // the one unit --fault, --silent and --unplug-after apply to (-1: every unit)
+    int unopenableUnit = -1; // a unit listed whose node cannot be opened (-1: none)
     std::vector<char *> program;
 };
 
@@ -129,7 +130,8 @@ void usage()
                "                       /dev/hidraw<u * halves + half>, serial QLM<1000 + node>\n"
                "  --plugged K          with --units: only the first K are plugged in at the start;\n"
                "                       each SIGUSR1 then plugs in the next one beside them\n"
-               "  --faulty-unit U      --fault, --silent and --unplug-after apply to unit U only\n",
+               "  --faulty-unit U      --fault, --silent and --unplug-after apply to unit U only\n"
+               "  --unopenable-unit U  unit U is listed, but its node leads nowhere: no open succeeds\n",
                stderr);
 }
 
@@ -215,6 +217,10 @@ bool parse(int argc, char **argv, Options &o)
             if (!(v = value("--faulty-unit")))
                 return false;
             o.faultyUnit = std::atoi(v);
+        } else if (a == "--unopenable-unit") {
+            if (!(v = value("--unopenable-unit")))
+                return false;
+            o.unopenableUnit = std::atoi(v);
         } else if (a == "--plug-later") {
             o.plugLater = true;
         } else if (a == "--record") {
@@ -377,7 +383,7 @@ int main(int argc, char **argv)
         if (!o.noSerial)
             device.serial = "QLM" + std::to_string(1000 + i);
         device.descriptor = ReportDescriptor::vendorReports(o.collections);
-        device.nodeTarget = h.node->devicePath();
+        device.nodeTarget = h.unitIndex == o.unopenableUnit ? std::string("/nonexistent/pts") : h.node->devicePath();
         device.writeMicroseconds = o.writeMicroseconds;
         h.device = device;
         if (h.unitIndex < pluggedAtStart)
