@@ -1,10 +1,13 @@
+#include "applicationdirectory.h"
 #include "closesignalbridge.h"
+#include "folderlock.h"
 #include "mainwindow.h"
 #include "runreport.h"
 #include "translations.h"
 #include "updaterversion.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QTextCodec>
 
@@ -20,6 +23,12 @@ int main(int argc, char *argv[])
     // The user's language, from the locale; English where the updater does
     // not speak it.
     Translations translations;
+    // One updater at a time in the data folder.
+    FolderLock folderLock(ApplicationDirectory::path());
+    if (!folderLock.acquire()) {
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"), folderLock.refusalText());
+        return 1;
+    }
     // From here on SIGINT and SIGTERM are close requests, not sudden deaths.
     CloseSignalBridge signalBridge;
     int result;

@@ -16,10 +16,9 @@
 
 namespace {
 
-// The checker compares the version as text; it keeps the byte as well.
+// The checker compares the version as text.
 void tellChecker(UpdateChecker *checker, quint8 version)
 {
-    checker->setCurVersion(static_cast<unsigned char>(version));
     checker->setCurVersion(QString::number(version));
 }
 
@@ -29,6 +28,11 @@ void MainWindow::connectDiscovery()
 {
     connect(unitLink, &UnitLink::unitFound, this, &MainWindow::onUnitFound);
     connect(unitLink, &UnitLink::unitNotFound, this, &MainWindow::onUnitNotFound);
+    connect(unitLink, &UnitLink::unitInUse, this, [this] {
+        discoveryRunning = false;
+        ui->connect_button->setEnabled(true);
+        showErrorBox(tr("Error"), tr(UnitMessages::inUse));
+    });
 }
 
 void MainWindow::connectSlot()

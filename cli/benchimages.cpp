@@ -124,7 +124,6 @@ void BenchSession::checkNext()
     }
     checker->setUnitType(UnitType(checkingType));
     const int version = unknown || !oldest ? 0 : *oldest;
-    checker->setCurVersion(static_cast<unsigned char>(version));
     checker->setCurVersion(QString::number(version));
     checker->checkUpdate();
 }

@@ -141,7 +141,7 @@ void BenchSession::onUnitsListed(const QList<ListedUnit> &listed)
         auto *bench = new BenchUnit(unit, ApplicationDirectory::path(), started, run->request().yes);
         units.emplace_back(bench);
         connect(bench, &BenchUnit::unitOpened, this, [this, bench] { onUnitFound(bench); });
-        connect(bench, &BenchUnit::unopened, this, [this, bench](bool accessDenied) { onUnopened(bench, accessDenied); });
+        connect(bench, &BenchUnit::unopened, this, [this, bench](bool accessDenied, bool busy) { onUnopened(bench, accessDenied, busy); });
         connect(bench, &BenchUnit::needsImage, this, [this, bench] { supply(bench); });
         connect(bench, &BenchUnit::historySays, this, [this, bench](const UpdateDecision::Decision &decision) {
             const bool taken = decision.action == UpdateDecision::Action::Taken;
@@ -211,11 +211,12 @@ void BenchSession::onUnitFound(BenchUnit *unit)
     }
 }
 
-void BenchSession::onUnopened(BenchUnit *unit, bool accessDenied)
+void BenchSession::onUnopened(BenchUnit *unit, bool accessDenied, bool busy)
 {
     // Held by another program, or not ours to open: named, left alone, and
     // not one of the units --repeat counts.
-    const QString why = accessDenied
+    const QString why = busy ? QCoreApplication::translate("quilmo-cli", "busy: in use by another updater")
+                        : accessDenied
                             ? QCoreApplication::translate("quilmo-cli", "cannot be opened: %1").arg(UdevRuleAdvice::line())
                             : QCoreApplication::translate("quilmo-cli", "cannot be opened");
     skipped += unit->name();

@@ -76,7 +76,7 @@ private:
     void onUnitsListed(const QList<ListedUnit> &units);
     void openNext();
     void onUnitFound(BenchUnit *unit);
-    void onUnopened(BenchUnit *unit, bool accessDenied);
+    void onUnopened(BenchUnit *unit, bool accessDenied, bool busy);
     void onWaitLimit();
     bool takesMore() const;
 

@@ -74,7 +74,13 @@ void BenchUnit::start()
         if (foundYet || endedYet)
             return;
         endedYet = true;
-        emit unopened(accessDenied);
+        emit unopened(accessDenied, false);
+    });
+    connect(link, &UnitLink::unitInUse, this, [this] {
+        if (foundYet || endedYet)
+            return;
+        endedYet = true;
+        emit unopened(false, true);
     });
     const QStringList paths = listed_.paths;
     QMetaObject::invokeMethod(link, [link, paths] { link->discoverAt(paths); }, Qt::QueuedConnection);

@@ -67,9 +67,9 @@ public:
 
 signals:
     void unitOpened();
-    // The unit could not be opened (another program holds it, no
-    // permission, or it is gone); ended() does not follow.
-    void unopened(bool accessDenied);
+    // The unit could not be opened: another updater has it open (busy), no
+    // permission (accessDenied), or it is gone; ended() does not follow.
+    void unopened(bool accessDenied, bool busy);
     // The history is read: the unit waits for the bench's image.
     void needsImage();
     // The history says so first (Taken, NotTaken): a line for the unit.

@@ -1,5 +1,6 @@
 #include "clioutput.h"
 
+#include "clidiagnostics.h"
 #include "commandreport.h"
 
 #include <QIODevice>
@@ -46,8 +47,16 @@ void CliOutput::notice(const QString &line)
 
 void CliOutput::progress(const QString &text)
 {
-    if (!mode_.json && !mode_.quiet && !text.isEmpty())
-        write(err, text);
+    if (mode_.json || mode_.quiet || text.isEmpty())
+        return;
+    err->write(text.toUtf8());
+    CliDiagnostics::markLineOpen(!text.endsWith(QLatin1Char('\n')));
+}
+
+void CliOutput::endLine()
+{
+    if (CliDiagnostics::takeLineOpen())
+        err->write("\n");
 }
 
 void CliOutput::report(const CommandReport &report)
@@ -58,5 +67,7 @@ void CliOutput::report(const CommandReport &report)
 
 void CliOutput::write(QIODevice *device, const QString &text)
 {
+    // Also before stdout: on a terminal both share the line.
+    endLine();
     device->write(text.toUtf8());
 }

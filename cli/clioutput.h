@@ -9,7 +9,9 @@ class QIODevice;
 // Where quilmo-cli's words go. Failures: one line each on stderr, always.
 // Notices (what a command found and did): stdout, but neither with --json
 // (stdout is then the one JSON object) nor with --quiet. Progress: stderr,
-// neither with --json nor with --quiet.
+// neither with --json nor with --quiet. Whatever comes after a progress line
+// that is still open (rewritten in place, no line feed yet) starts on a line
+// of its own, a diagnostic too (CliDiagnostics keeps whether one is open).
 class CliOutput
 {
 public:
@@ -32,6 +34,8 @@ public:
     void warning(const QString &line);
     void notice(const QString &line);
     void progress(const QString &text);
+    // Ends a progress line still open.
+    void endLine();
     // The command's JSON object, with --json.
     void report(const CommandReport &report);
 

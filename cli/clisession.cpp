@@ -112,6 +112,10 @@ void CliSession::start()
     link = unitThread->link();
     connect(link, &UnitLink::unitFound, this, &CliSession::onUnitFound);
     connect(link, &UnitLink::unitNotFound, this, &CliSession::onUnitNotFound);
+    connect(link, &UnitLink::unitInUse, this, [this] {
+        if (state == State::Discovering)
+            failUnit(windowText("Error"), windowText(UnitMessages::inUse), ExitCode::failure, RunEnd::Reason::Busy);
+    });
     connect(link, &UnitLink::unitsListed, this, &CliSession::onUnitsListed);
     connect(link, &UnitLink::logDownloadProgress, this, &CliSession::onLogDownloadProgress);
     connect(link, &UnitLink::logDownloadFinished, this, &CliSession::onLogDownloadFinished);
@@ -206,7 +210,8 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
             line += QStringLiteral("  ") + QCoreApplication::translate("quilmo-cli", "(one half; its partner is not plugged in)");
         if (!listedUnit.opened) {
             line += QStringLiteral("  ")
-                    + (listedUnit.accessDenied
+                    + (listedUnit.busy ? QCoreApplication::translate("quilmo-cli", "busy: in use by another updater")
+                       : listedUnit.accessDenied
                            ? QCoreApplication::translate("quilmo-cli", "cannot be opened: %1").arg(UdevRuleAdvice::line())
                            : QCoreApplication::translate("quilmo-cli", "cannot be opened"));
         } else {
@@ -231,6 +236,7 @@ void CliSession::onUnitsListed(const QList<ListedUnit> &units)
                                                      : QJsonValue(QJsonValue::Null));
         object.insert(QStringLiteral("opened"), listedUnit.opened);
         object.insert(QStringLiteral("accessDenied"), listedUnit.accessDenied);
+        object.insert(QStringLiteral("busy"), listedUnit.busy);
         listed.append(object);
     }
     run->report().extra.insert(QStringLiteral("units"), listed);

@@ -76,7 +76,7 @@ private:
     void onYouHaveLastVersion();
     void onYouHaveProblem(QString msg, const QString &msg2);
     void onImageReady();
-    void onDownloadProgress(int percent);
+    void onDownloadReceived(qint64 bytes, qint64 total);
 
     // The transfer (sessiontransfer.cpp).
     void connectTransfer();
@@ -91,11 +91,11 @@ private:
     void onInstalling();
     void onInstallProgress(int value);
     void onTransferEnded(const RunEnd::End &end);
-    // knownPace: the transfer, whose time left is the core's estimate;
-    // otherwise the phase's steps are percents (total 100), shown without
-    // a pace, or bytes of a download.
-    void showProgress(const QString &phase, qint64 done, qint64 total, bool percents, bool knownPace = false);
-    void endProgress();
+    // knownBytesPerMs as for ProgressLine (percentSteps: the phase's steps
+    // are percents, shown without a pace). completed: the phase has ended,
+    // and its line says 100 %.
+    void showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs = 0);
+    void endProgress(bool completed = false);
 
     // The log and the history command (sessionlog.cpp).
     // log: the file the log goes to, created here (a fresh name in the
@@ -155,8 +155,6 @@ private:
 
     std::unique_ptr<ProgressLine> progress;
     QString progressPhase;
-    bool percentShown = false;
-    int lastPercentShown = -1;
     QElapsedTimer phaseClock;
 };
 

@@ -2,19 +2,28 @@
 #define COMMANDLINE_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-// quilmo-cli's arguments: one command, its file, and the options. Parsed by
-// hand, as QCommandLineParser has neither commands nor an option with an
-// optional value (--wait[=SECONDS]).
+// quilmo-cli's arguments: one command, its file, and the options, read by
+// QCommandLineParser in two steps: the command first (with every option
+// known, so that "--repeat 3 update" finds update), then the arguments again
+// with the command's own options only, so that another command's option is
+// named as such.
 //
 // Options may stand before or after the command; "--" ends them. A value is
 // given as "--repeat 3" or "--repeat=3"; --wait takes one only as
-// "--wait=SECONDS", so that "log --wait FILE" keeps FILE. --help wins over
-// everything else but an unknown command.
+// "--wait=SECONDS", so that "log --wait FILE" keeps FILE. An option given
+// twice is bad usage, a flag too. "help [COMMAND]" is "[COMMAND] --help".
+// --help wins over everything else but an unknown command.
+//
+// The error lines and the help are in the user's language: parse() and
+// helpText() translate, so they run once the translations are installed.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Command { None, List, Check, Update, Flash, Log, History };
 
@@ -24,7 +33,7 @@ public:
         bool help = false;
         bool version = false;
         bool yes = false;
-        bool json = false;
+        bool json = false; // also set when the arguments are bad: the JSON object is still asked for
         bool quiet = false;
         QByteArray sha256; // flash: the 32 bytes of the digest the file must have; empty: any
         bool wait = false;

@@ -19,7 +19,7 @@
 //   failure   the failure line as stderr has it, null when none
 //   exitCode  the process's exit code
 //   units     list only: each unit found, {"unitType", "halves", "serial",
-//             "version", "opened", "accessDenied"}
+//             "version", "opened", "accessDenied", "busy"}
 //   records   history only: each record, newest first (HistoryFormat's
 //             begin fields with "outcome", "reason", "ended", "check",
 //             "reportedVersion", "checked")

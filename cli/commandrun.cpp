@@ -68,8 +68,10 @@ void CommandRun::ask(const QString &text)
                 emit offerAnswered(yes);
             else if (yes)
                 emit confirmed();
-            else
+            else {
+                output_->warning(TerminalQuestion::answeredNoLine());
                 finish(ExitCode::nothingToDo);
+            }
         });
     }
     question->ask(text);
@@ -101,6 +103,7 @@ void CommandRun::finish(int exitCode)
     if (finished_)
         return;
     finished_ = true;
+    output_->endLine();
     report_.exitCode = exitCode;
     output_->report(report_);
     emit finished(exitCode);

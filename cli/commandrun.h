@@ -18,13 +18,16 @@ class TerminalQuestion;
 //
 // - confirm(): --yes answers at once; on a terminal the question is asked;
 //   without one nothing is flashed: a line says so. A No (or no terminal)
-//   ends the run with exit code 2; a yes emits confirmed.
+//   ends the run with exit code 2, after a line that says so; a yes emits
+//   confirmed.
 // - SIGINT or SIGTERM before transferRequested(): the run ends at once with
 //   exit code 130 (the command's objects are torn down, nothing was sent).
 //   From transferRequested() until transferEnded(): the line "A firmware
 //   update is in progress; it will finish first." and the transfer goes on;
 //   transferEnded() then says that the run is to end with the transfer.
-// - finish() ends the run once; later calls are ignored.
+// - finish() ends the run once; later calls are ignored. A progress line
+//   still open is ended first, so that what follows (the shell's prompt)
+//   starts on a line of its own.
 class CommandRun : public QObject
 {
     Q_OBJECT

@@ -3,11 +3,15 @@
 
 #include "applicationdirectory.h"
 #include "benchsession.h"
+#include "clidiagnostics.h"
 #include "clioutput.h"
 #include "clisession.h"
 #include "commandline.h"
+#include "commandreport.h"
 #include "commandrun.h"
 #include "exitcode.h"
+#include "folderlock.h"
+#include "indexkeys.h"
 #include "runreport.h"
 #include "translations.h"
 
@@ -19,12 +23,14 @@
 
 int main(int argc, char *argv[])
 {
+    // Diagnostics reach stderr through this after the report has them.
+    CliDiagnostics::install();
     // A report of its own, beside the window's ("quilmo-cli-<start>.txt").
     const RunReport report(QStringLiteral("quilmo-cli"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     QCoreApplication app(argc, argv);
-    // The questions, notices and the core's failure texts in the user's
-    // language, as in the window; options and help stay as typed.
+    // The questions, notices, help, usage errors and the core's failure
+    // texts in the user's language, as in the window; options stay as typed.
     const Translations translations;
     // The installed updater's data folder, shared with the window: the same
     // image, backup and history, wherever the command line runs from.
@@ -40,7 +46,15 @@ int main(int argc, char *argv[])
     const CommandLine::Result parsed = CommandLine::parse(app.arguments().mid(1));
     const CommandLine::Request &request = parsed.request;
     if (!parsed.ok()) {
-        err.write(QStringLiteral("quilmo-cli: %1\n").arg(parsed.error).toUtf8());
+        const QString line = QStringLiteral("quilmo-cli: %1").arg(parsed.error);
+        err.write((line + QLatin1Char('\n')).toUtf8());
+        if (request.json) {
+            CommandReport usage;
+            usage.command = CommandLine::commandName(request.command);
+            usage.failure = line;
+            usage.exitCode = ExitCode::failure;
+            out.write(usage.toJsonLine());
+        }
         return ExitCode::failure;
     }
     if (request.help) {
@@ -52,6 +66,23 @@ int main(int argc, char *argv[])
         return ExitCode::done;
     }
 
+    // One updater at a time in the data folder, for what writes there.
+    using Command = CommandLine::Command;
+    FolderLock folderLock(ApplicationDirectory::path());
+    if ((request.command == Command::Update || request.command == Command::Flash
+         || (request.command == Command::Check && IndexKeys::signatureRequired()))
+        && !folderLock.acquire()) {
+        CommandReport refused;
+        refused.command = CommandLine::commandName(request.command);
+        refused.failure = QStringLiteral("quilmo-cli: %1").arg(folderLock.refusalText());
+        refused.exitCode = ExitCode::failure;
+        err.write((refused.failure + QLatin1Char('\n')).toUtf8());
+        if (request.json)
+            out.write(refused.toJsonLine());
+        return ExitCode::failure;
+    }
+
+    CliDiagnostics::setQuiet(request.quiet);
     CliOutput output({request.json, request.quiet}, &out, &err);
     CommandRun run(request, &output, {STDIN_FILENO, ::isatty(STDIN_FILENO) == 1, &err});
     QObject::connect(&run, &CommandRun::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);

@@ -36,7 +36,7 @@ void CliSession::connectChecker()
     connect(checker, &UpdateChecker::youHaveLastVersion, this, &CliSession::onYouHaveLastVersion,
             Qt::QueuedConnection);
     connect(checker, &UpdateChecker::youHaveProblem, this, &CliSession::onYouHaveProblem, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::downloadProgress, this, &CliSession::onDownloadProgress);
+    connect(checker, &UpdateChecker::downloadReceived, this, &CliSession::onDownloadReceived);
     // Every request reports its progress; only the image's is shown.
     connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { current.imageDownloading = true; });
     connect(checker, &UpdateChecker::changeUpdateFileName, this,
@@ -71,7 +71,7 @@ void CliSession::onVerdict(const UpdateDecision::Decision &decision)
         }
         if (run->request().yes)
             run->output().notice(QCoreApplication::translate("quilmo-cli", "%1 Yes (--yes)").arg(decision.text));
-        run->offer(QCoreApplication::translate("quilmo-cli", "%1 [y/N]").arg(decision.text));
+        run->offer(TerminalQuestion::withAnswers(decision.text));
         return;
     }
     checkOnline();
@@ -97,7 +97,6 @@ void CliSession::checkOnline()
     const FoundUnit &unit = current.unit;
     checker->setUnitType(unit.type);
     if (unit.version >= 0) {
-        checker->setCurVersion(static_cast<unsigned char>(unit.version));
         checker->setCurVersion(QString::number(unit.version));
     }
     checker->checkUpdate();
@@ -192,18 +191,18 @@ void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
     failUnit(windowText("Error"), msg, ExitCode::failure, reason);
 }
 
-void CliSession::onDownloadProgress(int percent)
+void CliSession::onDownloadReceived(qint64 bytes, qint64 total)
 {
     if (!current.imageDownloading || run->isFinished() || (current.update && current.update->isRunning()))
         return;
-    showProgress(QCoreApplication::translate("quilmo-cli", "Downloading"), percent, 100, true);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Downloading"), bytes, total);
 }
 
 void CliSession::onImageReady()
 {
     if (run->isFinished() || !current.update || current.update->isRunning())
         return;
-    endProgress();
+    endProgress(true);
     current.imageDownloading = false;
     current.imageSha256 = checker->storedSha256();
     QString &imageFile = current.imageFile;

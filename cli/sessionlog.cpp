@@ -146,14 +146,14 @@ void CliSession::startLog()
 
 void CliSession::onLogDownloadProgress(int percent)
 {
-    showProgress(QCoreApplication::translate("quilmo-cli", "Reading the log"), percent, 100, true);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Reading the log"), percent, 100, ProgressLine::percentSteps);
 }
 
 void CliSession::onLogDownloadFinished(const LogDownloader::Outcome &outcome)
 {
     if (run->isFinished())
         return;
-    endProgress();
+    endProgress(!outcome.incomplete);
     if (outcome.incomplete) {
         const QString text = windowText(UnitMessages::logIncomplete)
                                  .arg(outcome.receivedParts)

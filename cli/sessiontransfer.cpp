@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+constexpr qint64 transferBytesPerMs = 60;
+
 QString digestMismatchLine(const QString &file, const QByteArray &digest, const QByteArray &wanted)
 {
     return QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
@@ -95,23 +97,23 @@ void CliSession::flashImage(std::shared_ptr<BoundImage> image, std::optional<int
 
 void CliSession::onSendingBytes(qint64 sent, qint64 total)
 {
-    showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total, false, true);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total, transferBytesPerMs);
 }
 
 void CliSession::onInstalling()
 {
     // The whole image is out; the run has recorded it sent.
-    endProgress();
+    endProgress(true);
 }
 
 void CliSession::onInstallProgress(int value)
 {
-    showProgress(QCoreApplication::translate("quilmo-cli", "Installing"), value, 100, true);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Installing"), value, 100, ProgressLine::percentSteps);
 }
 
 void CliSession::onTransferEnded(const RunEnd::End &end)
 {
-    endProgress();
+    endProgress(end.reason == RunEnd::Reason::Installed);
     stopAfterUnit = run->transferEnded() || stopAfterUnit;
     switch (end.reason) {
     case RunEnd::Reason::Installed:
@@ -143,35 +145,22 @@ void CliSession::onTransferEnded(const RunEnd::End &end)
     failUnit(windowText("Error"), end.translated(), ExitCode::failure, end.reason);
 }
 
-void CliSession::showProgress(const QString &phase, qint64 done, qint64 total, bool percents, bool knownPace)
+void CliSession::showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs)
 {
-    const ProgressLine::Form form =
-        ::isatty(STDERR_FILENO) == 1 ? ProgressLine::Form::Terminal : ProgressLine::Form::Plain;
     if (!progress || progressPhase != phase) {
         endProgress();
         progressPhase = phase;
-        progress = std::make_unique<ProgressLine>(phase, form, knownPace);
+        progress = std::make_unique<ProgressLine>(phase, ProgressLine::formFor(STDERR_FILENO), knownBytesPerMs,
+                                                  ProgressLine::columnsOf(STDERR_FILENO));
         phaseClock.start();
-    }
-    if (percents && form == ProgressLine::Form::Terminal) {
-        // Percent steps have no pace to show.
-        const int percent = int(qBound<qint64>(0, total > 0 ? done * 100 / total : 0, 100));
-        if (percent != lastPercentShown) {
-            lastPercentShown = percent;
-            run->output().progress(QStringLiteral("\r%1  %2 %\033[K").arg(phase).arg(percent, 3));
-            percentShown = true;
-        }
-        return;
     }
     run->output().progress(progress->update(done, total, phaseClock.elapsed()));
 }
 
-void CliSession::endProgress()
+void CliSession::endProgress(bool completed)
 {
     if (progress)
-        run->output().progress(percentShown ? QStringLiteral("\n") : progress->finish());
+        run->output().progress(progress->finish(completed));
     progress.reset();
     progressPhase.clear();
-    percentShown = false;
-    lastPercentShown = -1;
 }

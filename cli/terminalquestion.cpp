@@ -15,12 +15,22 @@ TerminalQuestion::Way TerminalQuestion::way(bool yesOption, bool inputIsTerminal
 
 QString TerminalQuestion::updateQuestion(const QString &unitType, const QString &from, const QString &to)
 {
-    return tr("Update %1 from %2 to %3? [y/N]").arg(unitType, from, to);
+    return withAnswers(tr("Update %1 from %2 to %3?").arg(unitType, from, to));
 }
 
 QString TerminalQuestion::flashQuestion(const QString &unitType, const QString &version, const QString &file)
 {
-    return tr("Flash %1 (%2) with %3? [y/N]").arg(unitType, version, file);
+    return withAnswers(tr("Flash %1 (%2) with %3?").arg(unitType, version, file));
+}
+
+QString TerminalQuestion::withAnswers(const QString &question)
+{
+    return question + QLatin1Char(' ') + answersHint();
+}
+
+QString TerminalQuestion::answersHint()
+{
+    return tr("[y/N]", "the answers to a yes/no question as the user types them; No, the default, in capitals");
 }
 
 QString TerminalQuestion::noTerminalLine()
@@ -28,10 +38,26 @@ QString TerminalQuestion::noTerminalLine()
     return tr("Not flashed: there is no terminal to ask on; --yes answers the question with yes.");
 }
 
-bool TerminalQuestion::isYes(const QByteArray &line)
+QString TerminalQuestion::answeredNoLine()
 {
-    const QByteArray answer = line.trimmed().toLower();
-    return answer == "y" || answer == "yes";
+    return tr("Not flashed: the answer was No.");
+}
+
+TerminalQuestion::Answer TerminalQuestion::answerOf(const QByteArray &line)
+{
+    const QString answer = QString::fromUtf8(line).trimmed().toLower();
+    if (answer.isEmpty())
+        return Answer::No;
+    // The user's language's words and the English ones.
+    auto among = [&](const QString &words, const char *english) {
+        return words.toLower().split(QLatin1Char('|')).contains(answer)
+               || QString::fromLatin1(english).split(QLatin1Char('|')).contains(answer);
+    };
+    if (among(tr("y|yes", "the answers that are yes, short ones first, separated by |"), "y|yes"))
+        return Answer::Yes;
+    if (among(tr("n|no", "the answers that are no, short ones first, separated by |"), "n|no"))
+        return Answer::No;
+    return Answer::Unclear;
 }
 
 TerminalQuestion::TerminalQuestion(int inputFd, QIODevice *output, QObject *parent)
@@ -41,9 +67,11 @@ TerminalQuestion::TerminalQuestion(int inputFd, QIODevice *output, QObject *pare
 {
 }
 
-void TerminalQuestion::ask(const QString &question)
+void TerminalQuestion::ask(const QString &text)
 {
+    question = text;
     line.clear();
+    asked = 1;
     output->write((question + QLatin1Char(' ')).toUtf8());
     delete notifier;
     notifier = new QSocketNotifier(inputFd, QSocketNotifier::Read, this);
@@ -64,13 +92,29 @@ void TerminalQuestion::onReadable()
     if (n == 0) {
         // The input ended: what was typed before it is the answer.
         output->write("\n");
-        finish(isYes(line));
+        finish(answerOf(line) == Answer::Yes);
         return;
     }
     line.append(bytes, static_cast<int>(n));
-    const int end = line.indexOf('\n');
-    if (end >= 0)
-        finish(isYes(line.left(end)));
+    // Lines typed ahead are answers to the questions asked again.
+    for (int end = line.indexOf('\n'); end >= 0; end = line.indexOf('\n')) {
+        const QByteArray typed = line.left(end);
+        line.remove(0, end + 1);
+        if (!takeLine(typed))
+            return;
+    }
+}
+
+bool TerminalQuestion::takeLine(const QByteArray &typed)
+{
+    const Answer answer = answerOf(typed);
+    if (answer == Answer::Unclear && asked < maxAsked) {
+        ++asked;
+        output->write((tr("Please answer y or n.") + QLatin1Char('\n') + question + QLatin1Char(' ')).toUtf8());
+        return true;
+    }
+    finish(answer == Answer::Yes);
+    return false;
 }
 
 void TerminalQuestion::finish(bool yes)

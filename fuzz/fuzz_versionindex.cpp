@@ -6,7 +6,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -69,15 +70,34 @@ void checkModelKey(int type)
 
 void checkVersions(const QString &a, const QString &b, int own)
 {
-    // Newer is a strict order: never both ways, never against itself.
-    FUZZ_CHECK(!VersionIndex::isNewerFirmware(a, a));
-    FUZZ_CHECK(!(VersionIndex::isNewerFirmware(a, b) && VersionIndex::isNewerFirmware(b, a)));
-    // Compared as numbers, not as text.
-    const double x = a.toDouble();
-    const double y = b.toDouble();
-    if (!std::isnan(x) && !std::isnan(y))
-        FUZZ_CHECK(VersionIndex::isNewerFirmware(a, b) == (x > y));
-    FUZZ_CHECK(VersionIndex::isNewerUpdater(a, own) == (a.toInt() > own));
+    // A version is a whole number from 0 to 255 in decimal digits alone,
+    // and reads back from its own decimal text.
+    const std::optional<int> x = VersionIndex::parseVersion(a);
+    bool digitsOnly = !a.isEmpty();
+    for (const QChar c : a)
+        digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (x) {
+        FUZZ_CHECK(digitsOnly);
+        FUZZ_CHECK(*x >= 0 && *x <= 255);
+        FUZZ_CHECK(VersionIndex::parseVersion(QString::number(*x)) == x);
+        FUZZ_CHECK(*x == a.toInt());
+    } else if (digitsOnly) {
+        // All digits and still no version: too large.
+        bool fits = false;
+        const qulonglong value = a.toULongLong(&fits);
+        FUZZ_CHECK(!fits || value > 255);
+    }
+    // The check's rule, newer by the values read: a strict order, never
+    // both ways and never against itself.
+    const std::optional<int> y = VersionIndex::parseVersion(b);
+    auto newer = [](const std::optional<int> &index, int current) { return index && *index > current; };
+    if (x) {
+        FUZZ_CHECK(!newer(x, *x));
+        FUZZ_CHECK(!(y && newer(x, *y) && newer(y, *x)));
+    }
+    // Against the updater's own version, whatever the index says.
+    if (newer(x, own))
+        FUZZ_CHECK(!newer(std::optional<int>(own), *x));
 }
 
 } // namespace

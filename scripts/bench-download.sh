@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Downloads a 15,000,000-byte image from a loopback server by the update
-# checker and by curl, side by side, and prints both times and the ratio.
-# Fails when the checker takes more than 1.5 times what curl takes with its
-# file synced and its MD5 and SHA-256 taken, the work the checker does.
+# checker and by curl, side by side, and prints both times (median and
+# spread) and the ratio. Fails when the checker takes more than 1.2 times
+# what "curl -o f && sync f" takes.
 #   scripts/bench-download.sh [rounds]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -126,21 +126,21 @@ echo "a bench of units at once (bench-units.sh) ..." >&2
 while IFS= read -r line; do rows+=("$line"); done < <(QUILMO_BENCH_BUILT=1 "$root/scripts/bench-units.sh" 5)
 
 # --- download of 15,000,000 bytes against curl, same loopback server ---
+# bench_download prints each figure as "label: median ms (min-max)".
 echo "download against curl ..." >&2
 QT_QPA_PLATFORM=offscreen "$bench/tests/bench_download" 1 >/dev/null 2>&1 || true   # warm-up round
-download=$(QT_QPA_PLATFORM=offscreen "$bench/tests/bench_download" 7 2>&1 || true)
-ours=$(sed -nE 's/^checker.*: +([0-9.]+) ms/\1/p' <<<"$download")
-curls=$(sed -nE 's/^curl \(time_total.*: +([0-9.]+) ms.*/\1/p' <<<"$download")
-synced=$(sed -nE 's/^curl, then its file synced.*: +([0-9.]+) ms/\1/p' <<<"$download")
-ratio=$(awk -v a="${ours:-0}" -v b="${curls:-1}" 'BEGIN {printf "%.2f", a / b}')
-row "download of $big_image bytes (median of 7, after a warm-up)" "${ours:-?} ms" "curl ${curls:-?} ms" "$ratio"
-# The checker syncs the image before it replaces the backup; curl does not.
-ratio=$(awk -v a="${ours:-0}" -v b="${synced:-1}" 'BEGIN {printf "%.2f", a / b}')
-row "the same, curl's file then synced to disk" "${ours:-?} ms" "curl+sync ${synced:-?} ms" "$ratio"
-# The checker also takes the image's MD5 and SHA-256 as it comes.
-hashed=$(sed -nE 's/^curl, synced, then its MD5.*: +([0-9.]+) ms/\1/p' <<<"$download")
-ratio=$(awk -v a="${ours:-0}" -v b="${hashed:-1}" 'BEGIN {printf "%.2f", a / b}')
-row "the same, curl's file synced and its MD5 and SHA-256 taken" "${ours:-?} ms" "curl+sync+digests ${hashed:-?} ms" "$ratio"
+download=$(QT_QPA_PLATFORM=offscreen "$bench/tests/bench_download" 5 2>&1 || true)
+figure() { sed -nE "s/^$1.*: +([0-9.]+ ms \([0-9.]+-[0-9.]+\)).*/\1/p" <<<"$download"; }
+ms() { sed -nE 's/^([0-9.]+) ms.*/\1/p' <<<"$1"; }
+ours=$(figure checker); curls=$(figure "curl \(time_total"); synced=$(figure "curl, then its file synced")
+evp=$(figure "MD5 and SHA-256 in memory, libcrypto"); qt=$(figure "MD5 and SHA-256 in memory, QCrypto")
+row "download and store of $big_image bytes (median, min-max of 5, after a warm-up)" "${ours:-?}" "curl ${curls:-?}" \
+    "$(awk -v a="$(ms "$ours")" -v b="$(ms "$curls")" 'BEGIN {printf "%.2f", a / (b ? b : 1)}')"
+# The checker syncs the image before it replaces the backup: curl -o f && sync f.
+row "the same, curl's file then synced to disk (goal <= 1.2)" "${ours:-?}" "curl+sync ${synced:-?}" \
+    "$(awk -v a="$(ms "$ours")" -v b="$(ms "$synced")" 'BEGIN {printf "%.2f", a / (b ? b : 1)}')"
+row "MD5 and SHA-256 of $big_image bytes in memory" "libcrypto EVP ${evp:-?}" "QCryptographicHash ${qt:-?}" \
+    "$(awk -v a="$(ms "$evp")" -v b="$(ms "$qt")" 'BEGIN {printf "%.2f", a / (b ? b : 1)}')"
 
 # --- start-up to the window mapped, against the same form alone ---
 # form-window shows the updater's form (the same widgets, texts, states and

@@ -3,11 +3,15 @@
 // and prints both times and their ratio. The server runs on a thread of its
 // own, so that it serves both clients alike.
 //
-// Usage: bench_download [rounds]   (exit status 1 when the ratio to curl with
-// its file synced and hashed, as the checker syncs the image and takes its
-// MD5 and SHA-256 as it comes, is over 1.5)
+// Usage: bench_download [rounds]   (exit status 1 when the checker's median is
+// over 1.2 times curl's with its file then synced, "curl -o f && sync f", as
+// the checker syncs the image before it puts it in place)
+//
+// It also times the MD5 and SHA-256 of the same image in memory, by the
+// store's hasher (libcrypto's EVP) and by QCryptographicHash.
 
 #include "emulatedhid.h"
+#include "imagehasher.h"
 #include "testappdir.h"
 #include "testhttpserver.h"
 #include "updatecheckerprobe.h"
@@ -34,7 +38,15 @@ constexpr int imageSize = 15000000;
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// "median ms (min-max)"
+void printFigure(const char *label, const std::vector<double> &values, const char *tail = "")
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    std::printf("%-52s %.1f ms (%.1f-%.1f)%s\n", label, median(values), *low, *high, tail);
 }
 
 // Milliseconds from the request to the image stored as updater.sb.
@@ -96,23 +108,30 @@ double syncCurlFile(const TestAppDir &dir)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// What it takes to compute the MD5 and the SHA-256 of curl's file with the
-// hash functions the checker uses, in the pieces it stores, in milliseconds.
-double hashCurlFile(const TestAppDir &dir)
+// The MD5 and the SHA-256 of the image in the store's pieces (64 KiB), in
+// milliseconds: by the store's hasher, or by Qt's.
+double hashWithEvp(const QByteArray &image)
 {
     QElapsedTimer clock;
     clock.start();
-    QFile file(dir.file("curl.sb"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "curl's file could not be read\n");
+    ImageHasher hasher;
+    for (int at = 0; at < image.size(); at += 64 * 1024)
+        hasher.add(image.constData() + at, std::min(64 * 1024, int(image.size()) - at));
+    if (hasher.md5().isEmpty() || hasher.sha256().isEmpty())
         std::exit(2);
-    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double hashWithQt(const QByteArray &image)
+{
+    QElapsedTimer clock;
+    clock.start();
     QCryptographicHash md5(QCryptographicHash::Md5);
     QCryptographicHash sha256(QCryptographicHash::Sha256);
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(64 * 1024);
-        md5.addData(piece);
-        sha256.addData(piece);
+    for (int at = 0; at < image.size(); at += 64 * 1024) {
+        const int length = std::min(64 * 1024, int(image.size()) - at);
+        md5.addData(image.constData() + at, length);
+        sha256.addData(image.constData() + at, length);
     }
     if (md5.result().isEmpty() || sha256.result().isEmpty())
         std::exit(2);
@@ -124,7 +143,7 @@ double hashCurlFile(const TestAppDir &dir)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     EmulatedHid::instance().reset(); // the library's HID calls go to the empty emulated bus
 
     TestAppDir dir;
@@ -150,31 +169,27 @@ int main(int argc, char *argv[])
     }
     const QString address = server->address(QStringLiteral("/fw/image.sb"));
 
-    std::vector<double> ours, theirs, theirsSynced, theirsHashed;
+    std::vector<double> ours, theirs, theirsSynced, evp, qt;
     for (int round = 0; round < rounds; ++round) {
         ours.push_back(checkerDownload(address, dir));
         const double curlMs = curlDownload(address, dir);
         theirs.push_back(curlMs);
-        const double syncedMs = curlMs + syncCurlFile(dir);
-        theirsSynced.push_back(syncedMs);
-        theirsHashed.push_back(syncedMs + hashCurlFile(dir));
+        theirsSynced.push_back(curlMs + syncCurlFile(dir));
+        evp.push_back(hashWithEvp(image));
+        qt.push_back(hashWithQt(image));
     }
 
-    const double checkerMs = median(ours);
-    const double curlMs = median(theirs);
-    const double curlSyncedMs = median(theirsSynced);
-    const double curlHashedMs = median(theirsHashed);
-    const double ratio = checkerMs / curlHashedMs;
-    std::printf("image: %d bytes, %d rounds, medians\n", imageSize, rounds);
-    std::printf("checker (request to updater.sb stored and synced): %.1f ms\n", checkerMs);
-    std::printf("curl (time_total, to a file):                     %.1f ms (ratio %.2f)\n", curlMs,
-                checkerMs / curlMs);
-    std::printf("curl, then its file synced to disk:               %.1f ms\n", curlSyncedMs);
-    std::printf("curl, synced, then its MD5 and SHA-256 taken:     %.1f ms\n", curlHashedMs);
-    std::printf("ratio to curl with sync and digests: %.2f (limit 1.50)\n", ratio);
+    const double ratio = median(ours) / median(theirsSynced);
+    std::printf("image: %d bytes, %d rounds, median (min-max)\n", imageSize, rounds);
+    printFigure("checker (request to updater.sb stored and synced):", ours);
+    printFigure("curl (time_total, to a file):", theirs);
+    printFigure("curl, then its file synced to disk:", theirsSynced);
+    printFigure("MD5 and SHA-256 in memory, libcrypto EVP:", evp);
+    printFigure("MD5 and SHA-256 in memory, QCryptographicHash:", qt);
+    std::printf("ratio to curl with sync: %.2f (limit 1.20)\n", ratio);
 
     QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
-    return ratio <= 1.5 ? 0 : 1;
+    return ratio <= 1.2 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // failure line, the JSON object, the output modes, the terminal question and
 // the stop signals.
 
+#include "clidiagnostics.h"
 #include "clioutput.h"
 #include "commandline.h"
 #include "commandreport.h"
@@ -9,6 +10,7 @@
 #include "progressline.h"
 #include "stopsignalguard.h"
 #include "terminalquestion.h"
+#include "translations.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -18,6 +20,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using Command = CommandLine::Command;
@@ -34,12 +38,19 @@ class TestCli : public QObject
 private slots:
     void parse_data();
     void parse();
+    void parseRequest_data();
+    void parseRequest();
+    void parseTranslated();
     void help_data();
     void help();
     void progressTerminal_data();
     void progressTerminal();
     void progressTerminalRewritesOnlyWhenDue();
-    void progressPlainWritesEachTenthOnce();
+    void progressEndsAtHundred_data();
+    void progressEndsAtHundred();
+    void progressPlainWritesWholeLines();
+    void progressTerminalSize_data();
+    void progressTerminalSize();
     void progressUnits_data();
     void progressUnits();
     void failureLine_data();
@@ -50,8 +61,11 @@ private slots:
     void summaryLine();
     void outputModes_data();
     void outputModes();
+    void outputAfterProgressLine();
+    void diagnostics();
     void question_data();
     void question();
+    void questionTexts_data();
     void questionTexts();
     void stopSignals();
 };
@@ -121,6 +135,63 @@ void TestCli::parse_data()
     bad("value for a flag", "list --json=1", "--json takes no value");
     bad("version of a command", "list --version", "--version is not an option of list");
     bad("version with an option", "--version --json", "--version takes no other option");
+    ok("short options", "-yq update", Command::Update, none, true, false, false, 0, 1);
+    ok("a file named like the help command", "log help", Command::Log, "help", false, false, false, 0, 1);
+    bad("unknown short option", "list -x", "unknown option '-x'");
+    bad("a short option written long", "update --y", "unknown option '--y'");
+    bad("unknown option, no command", "--force", "unknown option '--force'; see 'quilmo-cli --help'");
+    // One value each: a second is bad usage, not a silent choice.
+    bad("digest twice", "flash a.sb --sha256 " + digest + " --sha256=" + digest, "--sha256 is given more than once");
+    bad("wait twice", "list --wait=5 --wait=9", "--wait is given more than once");
+    bad("wait with and without seconds", "list --wait --wait=9", "--wait is given more than once");
+    bad("repeat twice", "update --wait --repeat 2 --repeat 3", "--repeat is given more than once");
+    bad("flag twice", "list --json --json", "--json is given more than once");
+    bad("flag twice, short and long", "update -y --yes", "--yes is given more than once");
+    bad("help of an unknown command", "help frob", "unknown command 'frob'");
+    bad("help of two commands", "help list check", "unexpected argument 'check'");
+    bad("an option of the help command", "help --json", "--json is not an option of help");
+}
+
+// What else a request carries: help asked for (also as "help COMMAND"),
+// --quiet, and --json kept on bad usage for the JSON object.
+void TestCli::parseRequest_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("help") << QStringList{"help"} << true << true << Command::None << false << false;
+    QTest::newRow("help COMMAND") << QStringList{"help", "flash"} << true << true << Command::Flash << false << false;
+    QTest::newRow("-h") << QStringList{"update", "-h"} << true << true << Command::Update << false << false;
+    QTest::newRow("-q") << QStringList{"list", "-q"} << true << false << Command::List << true << false;
+    QTest::newRow("--quiet before") << QStringList{"--quiet", "check"} << true << false << Command::Check << true
+                                    << false;
+    QTest::newRow("bad usage with --json") << QStringList{"list", "--json", "--bogus"} << false << false
+                                           << Command::List << false << true;
+    QTest::newRow("--json twice") << QStringList{"list", "--json", "--json"} << false << false << Command::List
+                                  << false << true;
+}
+
+void TestCli::parseRequest()
+{
+    QFETCH(QStringList, arguments);
+    const CommandLine::Result result = CommandLine::parse(arguments);
+    QTEST(result.ok(), "ok");
+    QTEST(result.request.help, "help");
+    QTEST(result.request.command, "command");
+    QTEST(result.request.quiet, "quiet");
+    QTEST(result.request.json, "json");
+}
+
+// Usage errors in the user's language, as the rest.
+void TestCli::parseTranslated()
+{
+    const Translations german(QStringList{QStringLiteral("de")});
+    const CommandLine::Result result = CommandLine::parse({QStringLiteral("list"), QStringLiteral("--yes")});
+    QCOMPARE(result.error, QStringLiteral("--yes ist keine Option von list; siehe 'quilmo-cli list --help'"));
+    QVERIFY(CommandLine::helpText().contains(QStringLiteral("Befehle:")));
 }
 
 void TestCli::parse()
@@ -155,8 +226,8 @@ void TestCli::help_data()
                                 "3    no unit found", "130  stopped by the user"};
     QTest::newRow("program") << Command::None
                              << always + QStringList{"list", "check", "update", "flash FILE", "log [FILE]", "history",
-                                                     "--yes", "--sha256 HEX", "--wait[=SECONDS]", "--repeat N",
-                                                     "--version"}
+                                                     "help [COMMAND]", "-y, --yes", "-q, --quiet", "--sha256 HEX",
+                                                     "--wait[=SECONDS]", "--repeat N", "--version"}
                              << QStringList();
     QTest::newRow("list") << Command::List << always + QStringList{"quilmo-cli list", "--wait"}
                           << QStringList{"--yes", "--sha256", "--repeat"};
@@ -188,36 +259,70 @@ void TestCli::help()
 
 void TestCli::progressTerminal_data()
 {
+    QTest::addColumn<QString>("phase");
     QTest::addColumn<qint64>("done");
     QTest::addColumn<qint64>("total");
     QTest::addColumn<qint64>("elapsedMs");
     QTest::addColumn<qint64>("knownPace");
+    QTest::addColumn<int>("columns");
     QTest::addColumn<QString>("line");
 
+    const QString sending = QStringLiteral("Sending"), downloading = QStringLiteral("Downloading");
+    const QString japanese = QStringLiteral("ダウンロード中"); // 14 columns
     // The transfer's time left comes from its pace, not from the one measured.
-    QTest::newRow("transfer at its pace") << qint64(300000) << qint64(600000) << qint64(5000) << qint64(60)
-                                          << "\rSending   50 %  60.0 kB/s  0:05 left\033[K";
-    QTest::newRow("transfer slower than its pace") << qint64(300000) << qint64(600000) << qint64(10000) << qint64(60)
-                                                   << "\rSending   50 %  30.0 kB/s  0:05 left\033[K";
-    QTest::newRow("download, measured") << qint64(1000000) << qint64(4000000) << qint64(2000) << qint64(0)
-                                        << "\rSending   25 %  500.0 kB/s  0:06 left\033[K";
-    QTest::newRow("nothing yet") << qint64(0) << qint64(4000000) << qint64(0) << qint64(0)
+    QTest::newRow("transfer at its pace") << sending << qint64(300000) << qint64(600000) << qint64(5000) << qint64(60)
+                                          << 80 << "\rSending   50 %  60.0 kB/s  0:05 left\033[K";
+    QTest::newRow("transfer slower than its pace") << sending << qint64(300000) << qint64(600000) << qint64(10000)
+                                                   << qint64(60) << 80 << "\rSending   50 %  30.0 kB/s  0:05 left\033[K";
+    QTest::newRow("download, measured") << downloading << qint64(1000000) << qint64(4000000) << qint64(2000)
+                                        << qint64(0) << 80 << "\rDownloading   25 %  500.0 kB/s  0:06 left\033[K";
+    // A first burst is no pace: none is shown before a second of data.
+    QTest::newRow("under a second") << downloading << qint64(1000000) << qint64(4000000) << qint64(900) << qint64(0)
+                                    << 80 << "\rDownloading   25 %  -- B/s  --:-- left\033[K";
+    QTest::newRow("nothing yet") << sending << qint64(0) << qint64(4000000) << qint64(300) << qint64(0) << 80
                                  << "\rSending    0 %  -- B/s  --:-- left\033[K";
-    QTest::newRow("more than the total") << qint64(5000) << qint64(4000) << qint64(1000) << qint64(0)
+    QTest::newRow("more than the total") << sending << qint64(5000) << qint64(4000) << qint64(1000) << qint64(0) << 80
                                          << "\rSending  100 %  5.0 kB/s  0:00 left\033[K";
-    QTest::newRow("total not known") << qint64(1500) << qint64(-1) << qint64(3000) << qint64(0)
+    QTest::newRow("total not known") << sending << qint64(1500) << qint64(-1) << qint64(3000) << qint64(0) << 80
                                      << "\rSending  1500 bytes  500 B/s\033[K";
+    QTest::newRow("percent steps") << QStringLiteral("Installing") << qint64(40) << qint64(100) << qint64(3000)
+                                   << ProgressLine::percentSteps << 80 << "\rInstalling   40 %\033[K";
+    // Cut to the width, never into its last column: the pace goes first,
+    // then the time left, then the name is shortened.
+    QTest::newRow("40 columns") << downloading << qint64(1000000) << qint64(4000000) << qint64(2000) << qint64(0)
+                                << 40 << "\rDownloading   25 %  0:06 left\033[K";
+    QTest::newRow("42 columns: all of it") << downloading << qint64(1000000) << qint64(4000000) << qint64(2000)
+                                           << qint64(0) << 42 << "\rDownloading   25 %  500.0 kB/s  0:06 left\033[K";
+    QTest::newRow("30 columns") << sending << qint64(300000) << qint64(600000) << qint64(5000) << qint64(60) << 30
+                                << "\rSending   50 %  0:05 left\033[K";
+    QTest::newRow("wide characters, 80 columns") << japanese << qint64(1000000) << qint64(4000000) << qint64(2000)
+                                                 << qint64(0) << 80
+                                                 << "\r" + japanese + "   25 %  500.0 kB/s  0:06 left\033[K";
+    QTest::newRow("wide characters, 40 columns") << japanese << qint64(1000000) << qint64(4000000) << qint64(2000)
+                                                 << qint64(0) << 40 << "\r" + japanese + "   25 %  0:06 left\033[K";
+    QTest::newRow("wide characters, 30 columns") << japanese << qint64(1000000) << qint64(4000000) << qint64(2000)
+                                                 << qint64(0) << 30 << "\r" + japanese + "   25 %\033[K";
+    QTest::newRow("12 columns: the name shortened") << downloading << qint64(1000000) << qint64(4000000)
+                                                    << qint64(2000) << qint64(0) << 12 << "\rDown   25 %\033[K";
+    QTest::newRow("width not known: 80") << downloading << qint64(1000000) << qint64(4000000) << qint64(2000)
+                                         << qint64(0) << 0 << "\rDownloading   25 %  500.0 kB/s  0:06 left\033[K";
 }
 
 void TestCli::progressTerminal()
 {
+    QFETCH(QString, phase);
     QFETCH(qint64, done);
     QFETCH(qint64, total);
     QFETCH(qint64, elapsedMs);
     QFETCH(qint64, knownPace);
-    ProgressLine progress(QStringLiteral("Sending"), ProgressLine::Form::Terminal, knownPace);
+    QFETCH(int, columns);
+    ProgressLine progress(phase, ProgressLine::Form::Terminal, knownPace, columns);
     QCOMPARE(progress.finish(), QString());
-    QTEST(progress.update(done, total, elapsedMs), "line");
+    progress.update(0, total, 0);
+    const QString line = progress.update(done, total, elapsedMs);
+    QTEST(line, "line");
+    const QString shown = line.mid(1).chopped(3);
+    QVERIFY(ProgressLine::textColumns(shown) < (columns > 0 ? columns : 80));
     QCOMPARE(progress.finish(), QStringLiteral("\n"));
 }
 
@@ -232,20 +337,114 @@ void TestCli::progressTerminalRewritesOnlyWhenDue()
     QVERIFY(!progress.update(700, 60000, 260).isEmpty());      // due again
 }
 
-void TestCli::progressPlainWritesEachTenthOnce()
+void TestCli::progressEndsAtHundred_data()
 {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<qint64>("knownPace");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<QString>("end");
+    const int terminal = int(ProgressLine::Form::Terminal), plain = int(ProgressLine::Form::Plain);
+    // The unit reports "finished" while the install was last seen at 49 %.
+    QTest::newRow("terminal, ended") << terminal << ProgressLine::percentSteps << true
+                                     << "\rInstalling  100 %\033[K\n";
+    QTest::newRow("terminal, failed") << terminal << ProgressLine::percentSteps << false << "\n";
+    QTest::newRow("plain, ended") << plain << ProgressLine::percentSteps << true << "Installing: 100 %\n";
+    QTest::newRow("plain, failed") << plain << ProgressLine::percentSteps << false << "";
+    QTest::newRow("terminal, with pace") << terminal << qint64(0) << true
+                                         << "\rInstalling  100 %  49 B/s  0:00 left\033[K\n";
+}
+
+void TestCli::progressEndsAtHundred()
+{
+    QFETCH(int, form);
+    QFETCH(qint64, knownPace);
+    QFETCH(bool, completed);
+    ProgressLine progress(QStringLiteral("Installing"), ProgressLine::Form(form), knownPace);
+    progress.update(0, 100, 0);
+    progress.update(49, 100, 1000);
+    QTEST(progress.finish(completed), "end");
+    QCOMPARE(progress.finish(completed), QString()); // once
+}
+
+void TestCli::progressPlainWritesWholeLines()
+{
+    // Not a terminal, or TERM=dumb: a line as each tenth is reached, one
+    // however far a step jumps, and only what is known.
     ProgressLine progress(QStringLiteral("Downloading"), ProgressLine::Form::Plain);
     QCOMPARE(progress.update(50, 1000, 10), QString());
-    QCOMPARE(progress.update(350, 1000, 20),
-             QStringLiteral("Downloading: 10 %\nDownloading: 20 %\nDownloading: 30 %\n"));
+    QCOMPARE(progress.update(350, 1000, 20), QStringLiteral("Downloading: 30 %\n"));
     QCOMPARE(progress.update(399, 1000, 30), QString());
     QCOMPARE(progress.update(400, 1000, 40), QStringLiteral("Downloading: 40 %\n"));
     QCOMPARE(progress.update(300, 1000, 50), QString()); // a step back writes nothing again
-    QCOMPARE(progress.update(1000, 1000, 60).count(QLatin1Char('\n')), 6);
-    QCOMPARE(progress.update(1000, 1000, 70), QString());
-    QCOMPARE(progress.finish(), QString()); // no line to end
+    QCOMPARE(progress.update(500, 1000, 1500), QStringLiteral("Downloading: 50 %  302 B/s  0:02 left\n"));
+    QCOMPARE(progress.update(1000, 1000, 2000), QStringLiteral("Downloading: 100 %  477 B/s  0:00 left\n"));
+    QCOMPARE(progress.update(1000, 1000, 2100), QString());
+    QCOMPARE(progress.finish(true), QString()); // at 100 % already, and no line to end
+
+    // A transfer of a thousand packets: a handful of lines, none rewritten.
+    ProgressLine sending(QStringLiteral("Sending"), ProgressLine::Form::Plain, 60, 30);
+    QString all;
+    for (qint64 ms = 0; ms <= 1000; ++ms)
+        all += sending.update(ms * 60, 60000, ms);
+    all += sending.finish(true);
+    QCOMPARE(all.count(QLatin1Char('\n')), 10);
+    QVERIFY(!all.contains(QLatin1Char('\r')) && !all.contains(QLatin1Char('\033')));
+    for (const QString &line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(line.size() < 30, qPrintable(line));
+
     ProgressLine unknown(QStringLiteral("Downloading"), ProgressLine::Form::Plain);
     QCOMPARE(unknown.update(5000, 0, 10), QString());
+}
+
+// The form and the width as a terminal gives them: a pseudo-terminal of 30,
+// 40 and 80 columns, TERM=dumb, a pipe, COLUMNS.
+void TestCli::progressTerminalSize_data()
+{
+    QTest::addColumn<bool>("pty");
+    QTest::addColumn<int>("ptyColumns");
+    QTest::addColumn<QByteArray>("term");
+    QTest::addColumn<QByteArray>("columnsVariable");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("columns");
+    const int terminal = int(ProgressLine::Form::Terminal), plain = int(ProgressLine::Form::Plain);
+    QTest::newRow("30 columns") << true << 30 << QByteArray("xterm") << QByteArray("100") << terminal << 30;
+    QTest::newRow("40 columns") << true << 40 << QByteArray("xterm") << QByteArray() << terminal << 40;
+    QTest::newRow("80 columns") << true << 80 << QByteArray("xterm") << QByteArray() << terminal << 80;
+    QTest::newRow("size not set: COLUMNS") << true << 0 << QByteArray("xterm") << QByteArray("55") << terminal << 55;
+    QTest::newRow("TERM=dumb") << true << 40 << QByteArray("dumb") << QByteArray() << plain << 40;
+    QTest::newRow("a pipe") << false << 0 << QByteArray("xterm") << QByteArray() << plain << 0;
+    QTest::newRow("a pipe, COLUMNS") << false << 0 << QByteArray("xterm") << QByteArray("70") << plain << 70;
+}
+
+void TestCli::progressTerminalSize()
+{
+    QFETCH(bool, pty);
+    QFETCH(int, ptyColumns);
+    QFETCH(QByteArray, term);
+    QFETCH(QByteArray, columnsVariable);
+    int fds[2];
+    if (pty) {
+        struct winsize size = {};
+        size.ws_row = 24;
+        size.ws_col = static_cast<unsigned short>(ptyColumns);
+        QCOMPARE(::openpty(&fds[0], &fds[1], nullptr, nullptr, &size), 0);
+    } else {
+        QCOMPARE(::pipe(fds), 0);
+    }
+    const QByteArray oldTerm = qgetenv("TERM"), oldColumns = qgetenv("COLUMNS");
+    qputenv("TERM", term);
+    if (columnsVariable.isEmpty())
+        qunsetenv("COLUMNS");
+    else
+        qputenv("COLUMNS", columnsVariable);
+    const int form = int(ProgressLine::formFor(fds[1]));
+    const int columns = ProgressLine::columnsOf(fds[1]);
+    qputenv("TERM", oldTerm);
+    qputenv("COLUMNS", oldColumns);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    QTEST(form, "form");
+    QTEST(columns, "columns");
 }
 
 void TestCli::progressUnits_data()
@@ -416,33 +615,103 @@ void TestCli::outputModes()
     QTEST(QString::fromUtf8(err.data()), "stderrText");
 }
 
+void TestCli::outputAfterProgressLine()
+{
+    // A line rewritten in place is open: whatever comes next starts on a
+    // line of its own, stdout's too (a terminal shows both on one screen).
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    CliOutput output({false, false}, &out, &err);
+    output.progress(QStringLiteral("\rSending   40 %\033[K"));
+    output.warning(StopSignalGuard::deferredLine());
+    output.progress(QStringLiteral("\rSending   41 %\033[K"));
+    output.notice(QStringLiteral("Info: Update installed correctly"));
+    output.progress(QStringLiteral("\rInstalling  100 %\033[K\n"));
+    output.failure(QStringLiteral("Error"), QStringLiteral("Lost."));
+    output.progress(QStringLiteral("\rDownloading   3 %\033[K"));
+    output.endLine();
+    output.endLine();
+    QCOMPARE(err.data(), QByteArray("\rSending   40 %\033[K\nA firmware update is in progress; it will finish first.\n"
+                                    "\rSending   41 %\033[K\n"
+                                    "\rInstalling  100 %\033[K\nError: Lost.\n\rDownloading   3 %\033[K\n"));
+    QCOMPARE(out.data(), QByteArray("Info: Update installed correctly\n"));
+}
+
+namespace {
+QStringList diagnosticsSeen;
+}
+
+// Qt's diagnostics: on a line of their own after an open progress line,
+// and none on stderr with --quiet.
+void TestCli::diagnostics()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { diagnosticsSeen << text; });
+    CliDiagnostics::install();
+    CliDiagnostics::markLineOpen(true);
+    qWarning("No sleep lock");
+    QCOMPARE(diagnosticsSeen, QStringList{"No sleep lock"});
+    QVERIFY(!CliDiagnostics::takeLineOpen()); // ended before it
+    CliDiagnostics::setQuiet(true);
+    qWarning("kept back");
+    CliDiagnostics::setQuiet(false);
+    qInstallMessageHandler(previous);
+    QCOMPARE(diagnosticsSeen, QStringList{"No sleep lock"});
+}
+
 void TestCli::question_data()
 {
+    QTest::addColumn<QString>("language"); // empty: English
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<bool>("closeInput"); // the input ends after what was typed
     QTest::addColumn<bool>("yes");
-    QTest::newRow("y") << QByteArray("y\n") << false << true;
-    QTest::newRow("YES with blanks") << QByteArray("  YES \n") << false << true;
-    QTest::newRow("empty line is the default") << QByteArray("\n") << false << false;
-    QTest::newRow("n") << QByteArray("n\n") << false << false;
-    QTest::newRow("anything else") << QByteArray("yep\n") << false << false;
-    QTest::newRow("only the first line counts") << QByteArray("no\ny\n") << false << false;
-    QTest::newRow("y, then the input ends") << QByteArray("y") << true << true;
-    QTest::newRow("the input ends") << QByteArray() << true << false;
+    QTest::addColumn<int>("asked"); // times the question was written
+    const QString english;
+    QTest::newRow("y") << english << QByteArray("y\n") << false << true << 1;
+    QTest::newRow("YES with blanks") << english << QByteArray("  YES \n") << false << true << 1;
+    QTest::newRow("empty line is the default") << english << QByteArray("\n") << false << false << 1;
+    QTest::newRow("n") << english << QByteArray("n\n") << false << false << 1;
+    QTest::newRow("anything else asks again") << english << QByteArray("yep\ny\n") << false << true << 2;
+    QTest::newRow("three times unclear is No") << english << QByteArray("a\nb\nc\ny\n") << false << false << 3;
+    QTest::newRow("no, typed ahead of a yes") << english << QByteArray("no\ny\n") << false << false << 1;
+    QTest::newRow("y, then the input ends") << english << QByteArray("y") << true << true << 1;
+    QTest::newRow("the input ends") << english << QByteArray() << true << false << 1;
+    QTest::newRow("unclear, then the input ends") << english << QByteArray("maybe\n") << true << false << 2;
+    // The user's language's answers and the English ones.
+    QTest::newRow("German j") << "de" << QByteArray("j\n") << false << true << 1;
+    QTest::newRow("German JA") << "de" << QByteArray("JA\n") << false << true << 1;
+    QTest::newRow("German y") << "de" << QByteArray("y\n") << false << true << 1;
+    QTest::newRow("German nein") << "de" << QByteArray("nein\n") << false << false << 1;
+    QTest::newRow("German no") << "de" << QByteArray("no\n") << false << false << 1;
+    QTest::newRow("German vielleicht, then j") << "de" << QByteArray("vielleicht\nj\n") << false << true << 2;
+    QTest::newRow("Russian д") << "ru" << QByteArray("д\n") << false << true << 1;
+    QTest::newRow("Russian Да") << "ru" << QByteArray("Да\n") << false << true << 1;
+    QTest::newRow("Russian yes") << "ru" << QByteArray("yes\n") << false << true << 1;
+    QTest::newRow("Russian нет") << "ru" << QByteArray("нет\n") << false << false << 1;
+    QTest::newRow("Russian n") << "ru" << QByteArray("n\n") << false << false << 1;
+    QTest::newRow("Russian j is unclear") << "ru" << QByteArray("j\nд\n") << false << true << 2;
 }
 
 void TestCli::question()
 {
+    QFETCH(QString, language);
     QFETCH(QByteArray, typed);
     QFETCH(bool, closeInput);
+    std::unique_ptr<Translations> translations;
+    if (!language.isEmpty()) {
+        translations = std::make_unique<Translations>(QStringList{language});
+        QCOMPARE(translations->language(), language);
+    }
     int input[2];
     QCOMPARE(::pipe(input), 0);
     QBuffer err;
     err.open(QIODevice::WriteOnly);
     TerminalQuestion question(input[0], &err);
     QSignalSpy answered(&question, &TerminalQuestion::answered);
-    question.ask(QStringLiteral("Update ZR8 from 2.3 to 2.4? [y/N]"));
-    QCOMPARE(err.data(), QByteArray("Update ZR8 from 2.3 to 2.4? [y/N] "));
+    const QString text = TerminalQuestion::updateQuestion("ZR8", "2.3", "2.4");
+    question.ask(text);
+    QCOMPARE(QString::fromUtf8(err.data()), text + QLatin1Char(' '));
     // Typed while the event loop runs: the question does not hold it up.
     QTimer::singleShot(20, this, [&]() {
         QCOMPARE(::write(input[1], typed.constData(), static_cast<size_t>(typed.size())), ssize_t(typed.size()));
@@ -454,6 +723,7 @@ void TestCli::question()
     QVERIFY(answered.wait(5000));
     QCOMPARE(answered.count(), 1);
     QTEST(answered.first().first().toBool(), "yes");
+    QTEST(int(QString::fromUtf8(err.data()).count(text)), "asked");
     QTest::qWait(20);
     QCOMPARE(answered.count(), 1);
     ::close(input[0]);
@@ -461,11 +731,26 @@ void TestCli::question()
         ::close(input[1]);
 }
 
+void TestCli::questionTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QString>("flash");
+    QTest::newRow("English") << "" << "Update ZR8 from 2.3 to 2.4? [y/N]" << "Flash ZR8 (2.3) with zr8-24.sb? [y/N]";
+    QTest::newRow("German") << "de" << "ZR8 von 2.3 auf 2.4 aktualisieren? [j/N]"
+                            << "zr8-24.sb auf ZR8 (2.3) aufspielen? [j/N]";
+    QTest::newRow("Russian") << "ru" << "Обновить ZR8 с 2.3 до 2.4? [д/Н]"
+                             << "Записать zr8-24.sb в ZR8 (2.3)? [д/Н]";
+}
+
 void TestCli::questionTexts()
 {
-    QCOMPARE(TerminalQuestion::updateQuestion("ZR8", "2.3", "2.4"), QStringLiteral("Update ZR8 from 2.3 to 2.4? [y/N]"));
-    QCOMPARE(TerminalQuestion::flashQuestion("ZR8", "2.3", "zr8-24.sb"),
-             QStringLiteral("Flash ZR8 (2.3) with zr8-24.sb? [y/N]"));
+    QFETCH(QString, language);
+    std::unique_ptr<Translations> translations;
+    if (!language.isEmpty())
+        translations = std::make_unique<Translations>(QStringList{language});
+    QTEST(TerminalQuestion::updateQuestion("ZR8", "2.3", "2.4"), "update");
+    QTEST(TerminalQuestion::flashQuestion("ZR8", "2.3", "zr8-24.sb"), "flash");
     QCOMPARE(TerminalQuestion::way(true, false), TerminalQuestion::Way::AnswerYes);
     QCOMPARE(TerminalQuestion::way(false, true), TerminalQuestion::Way::Ask);
     QCOMPARE(TerminalQuestion::way(false, false), TerminalQuestion::Way::NoTerminal);

@@ -80,8 +80,18 @@ void TestCliCommandRun::confirm_data()
     QTest::newRow("--yes on a terminal") << QStringList{"update", "--yes"} << true << QByteArray() << true << -1
                                          << QString();
     QTest::newRow("asked, yes") << QStringList{"update"} << true << QByteArray("y\n") << true << -1 << question;
-    QTest::newRow("asked, no") << QStringList{"update"} << true << QByteArray("\n") << false
-                               << ExitCode::nothingToDo << question;
+    // A No, given or the default, says that nothing was flashed; --quiet
+    // keeps the line, as it keeps why nothing was flashed.
+    const QString no = TerminalQuestion::answeredNoLine() + "\n";
+    QTest::newRow("asked, no") << QStringList{"update"} << true << QByteArray("n\n") << false
+                               << ExitCode::nothingToDo << question + no;
+    QTest::newRow("asked, the default") << QStringList{"update", "-q"} << true << QByteArray("\n") << false
+                                        << ExitCode::nothingToDo << question + no;
+    QTest::newRow("asked, three times unclear")
+        << QStringList{"update"} << true << QByteArray("ok\nsure\nfine\n") << false << ExitCode::nothingToDo
+        << question + QString("Please answer y or n.\n" + question).repeated(2) + no;
+    QTest::newRow("asked, unclear, then yes") << QStringList{"update"} << true << QByteArray("ok\ny\n") << true << -1
+                                              << question + "Please answer y or n.\n" + question;
     QTest::newRow("no terminal") << QStringList{"update"} << false << QByteArray() << false << ExitCode::nothingToDo
                                  << TerminalQuestion::noTerminalLine() + "\n";
     QTest::newRow("no terminal, quiet") << QStringList{"update", "--quiet"} << false << QByteArray() << false

@@ -57,7 +57,6 @@ public:
         connect(link, &UnitLink::unitFound, this, [this](const FoundUnit &unit) {
             steps << "found";
             if (unit.version >= 0) {
-                this->checker.setCurVersion(static_cast<unsigned char>(unit.version));
                 this->checker.setCurVersion(QString::number(unit.version));
             }
             this->checker.setUnitType(unit.type);

@@ -161,7 +161,6 @@ private slots:
         QCOMPARE(int(probe->deviceCount()), 1);
 
         UpdateCheckerProbe checker(*probe->updateChecker());
-        QCOMPARE(int(checker.curVersion()), 23);
         QCOMPARE(checker.curVersionText(), QStringLiteral("23"));
         QCOMPARE(int(checker.unitType()), type);
         LogDownloaderProbe log(*probe->logDownloader());
@@ -432,7 +431,6 @@ private slots:
         QVERIFY(probe->device() && probe->secondDevice());
         QCOMPARE(int(probe->unitVersion()), 41);
         UpdateCheckerProbe checker(*probe->updateChecker());
-        QCOMPARE(int(checker.curVersion()), 41);
         QCOMPARE(checker.curVersionText(), QStringLiteral("41"));
         QCOMPARE(int(checker.unitType()), second);
         // A dual unit is not handed to the log downloader.
@@ -516,7 +514,7 @@ private slots:
                  QStringLiteral("Your unit current version: %1\nLatest version: 2.2").arg(shown));
         UpdateCheckerProbe checker(*probe->updateChecker());
         QCOMPARE(checker.curVersionText(), QString(shown).remove(QLatin1Char('.')));
-        QCOMPARE(int(checker.curVersion()), int(probe->unitVersion()));
+        QCOMPARE(checker.curVersionText(), QString::number(probe->unitVersion()));
     }
 
     // Two accepted records under one dual-half type form the pair by themselves.

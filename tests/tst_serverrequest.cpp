@@ -1,5 +1,6 @@
 #include "serverrequest.h"
 #include "testhttpserver.h"
+#include "updateprotocol.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -93,6 +94,39 @@ private slots:
         QVERIFY(!request.isRunning());
         QVERIFY(!request.watchdogActive());
         QTRY_VERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    // A body that names no length is held to the image limit in total, not
+    // piece by piece: the sink never takes more than the limit, however the
+    // pieces come.
+    void unannouncedBodyCappedInTotal_data()
+    {
+        QTest::addColumn<bool>("chunkedEncoding");
+        QTest::newRow("until the connection closes") << false;
+        QTest::newRow("chunked") << true;
+    }
+
+    void unannouncedBodyCappedInTotal()
+    {
+        QFETCH(bool, chunkedEncoding);
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        TestHttpServer::Answer answer = TestHttpServer::inChunks(
+            QByteArray(int(UpdateProtocol::maxDownloadSize) + 300000, 'o'), 64 * 1024, 0);
+        answer.announceLength = false;
+        answer.chunkedEncoding = chunkedEncoding;
+        server.serve("/img", answer);
+        QNetworkAccessManager manager;
+        ServerRequest request(manager, QUrl(server.address("/img")), ServerReply::Body::Image);
+        RecordingSink sink;
+        request.setSink(&sink);
+        qRegisterMetaType<ServerRequest::Failure>();
+        QSignalSpy failed(&request, &ServerRequest::failed);
+        request.start();
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(failed.first().first().value<ServerRequest::Failure>(), ServerRequest::Failure::OverLimit);
+        QVERIFY2(sink.body.size() <= UpdateProtocol::maxDownloadSize, qPrintable(QString::number(sink.body.size())));
+        QVERIFY(sink.pieces > 1);
     }
 
     // A streamed body reaches the sink whole, even when the sink holds back

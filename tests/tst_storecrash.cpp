@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,83 @@ private slots:
         QVERIFY2(!strace.isEmpty(), "strace is needed (scripts/debian-packages)");
         QVERIFY(scratch.isValid());
         QVERIFY(writeFile(imageFile(), newImage));
+    }
+
+    // The order of the calls that make the store durable, as strace shows
+    // them with their files: a kill cannot show a missing sync (the page
+    // cache survives it), a power loss would.
+    void durableOrder_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("image and backup") << "image and backup";
+        QTest::newRow("first image") << "none";
+    }
+
+    void durableOrder()
+    {
+        QFETCH(QString, before);
+        QVERIFY(prepare(before));
+        const QString log = scratch.path() + QStringLiteral("/order.log");
+        QCOMPARE(runStore({"-y", "-o", log, "-e", "trace=fsync,fdatasync,rename,renameat,renameat2,link,linkat,access"}), 0);
+        QCOMPARE(nameOf(readFile(file("updater.sb"))), QStringLiteral("new"));
+        QFile trace(log);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+
+        // Each call of the store as "name: files", from the marker on.
+        QStringList calls;
+        bool begun = false;
+        for (const QByteArray &raw : trace.readAll().split('\n')) {
+            const QString line = QString::fromLocal8Bit(raw);
+            const int open = line.indexOf(QLatin1Char('('));
+            if (open < 0)
+                continue;
+            const QString name = line.left(open).section(QLatin1Char(' '), -1);
+            if (name == QLatin1String("access")) {
+                begun = begun || line.contains(QLatin1String("/quilmo-store-begins"));
+                continue;
+            }
+            if (!begun)
+                continue;
+            QStringList files;
+            static const QRegularExpression named(QStringLiteral("[<\"]([^<>\"]*)[>\"]"));
+            // The folder's own files only (linkat's AT_FDCWD names another).
+            for (auto match = named.globalMatch(line); match.hasNext();) {
+                const QString path = match.next().captured(1);
+                if (path == folder())
+                    files << QStringLiteral("folder");
+                else if (QFileInfo(path).absolutePath() == folder())
+                    files << QFileInfo(path).fileName();
+            }
+            calls << name + QLatin1String(": ") + files.join(QLatin1Char(' '));
+        }
+        // linkat and renameat come as link and rename; fdatasync as fsync.
+        for (QString &call : calls) {
+            call.replace(QRegularExpression(QStringLiteral("^(link|rename)at2?:")), QStringLiteral("\\1:"));
+            call.replace(QRegularExpression(QStringLiteral("^fdatasync:")), QStringLiteral("fsync:"));
+        }
+        auto at = [&](const QString &call, int from = 0) {
+            for (int i = from; i < calls.size(); ++i)
+                if (calls.at(i).startsWith(call))
+                    return i;
+            return -1;
+        };
+        const QString seen = calls.join(QStringLiteral("; "));
+
+        // The new image is on disk before it takes the current one's name,
+        // and its name holds once the folder is synced after.
+        const int imageSynced = at(QStringLiteral("fsync: updater.sb.upd"));
+        const int imageRenamed = at(QStringLiteral("rename: updater.sb.upd updater.sb"));
+        QVERIFY2(imageSynced >= 0 && imageRenamed > imageSynced, qPrintable(seen));
+        QVERIFY2(at(QStringLiteral("fsync: folder"), imageRenamed) > imageRenamed, qPrintable(seen));
+        if (before == "none")
+            return;
+        // The backup's second name is durable before it replaces the old
+        // backup: otherwise a power loss could leave neither.
+        const int linked = at(QStringLiteral("link: updater.sb updater.sb.bkp.new"));
+        const int backupRenamed = at(QStringLiteral("rename: updater.sb.bkp.new updater.sb.bkp"));
+        QVERIFY2(linked >= 0 && backupRenamed > linked && backupRenamed < imageRenamed, qPrintable(seen));
+        const int folderSynced = at(QStringLiteral("fsync: folder"), linked);
+        QVERIFY2(folderSynced > linked && folderSynced < backupRenamed, qPrintable(seen));
     }
 
     void everyCall_data()

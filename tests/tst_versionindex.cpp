@@ -115,48 +115,35 @@ private slots:
         QCOMPARE(parsed.value_or(-1), version);
     }
 
-    void newerUpdater_data()
+    // The check offers an index version (the updater's or a firmware's) as
+    // newer by the versions' values as parseVersion reads them: numbers, not
+    // text; a value it cannot read offers nothing, however large it looks;
+    // a unit whose version could not be read stands at 0.
+    void newerVersion_data()
     {
         QTest::addColumn<QString>("index");
+        QTest::addColumn<int>("current");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("12") << "12" << true;
-        QTest::newRow("11") << "11" << false;
-        QTest::newRow("10") << "10" << false;
-        QTest::newRow("fraction reads as 0") << "11.9" << false;
-        QTest::newRow("12.5 reads as 0 too") << "12.5" << false;
-        QTest::newRow("text") << "twelve" << false;
-        QTest::newRow("leading zero") << "012" << true;
+        QTest::newRow("24 > 23") << "24" << 23 << true;
+        QTest::newRow("equal") << "23" << 23 << false;
+        QTest::newRow("older") << "22" << 23 << false;
+        QTest::newRow("numbers, not text: 100 > 99") << "100" << 99 << true;
+        QTest::newRow("023 equals 23") << "023" << 23 << false;
+        QTest::newRow("012 is 12, newer than 11") << "012" << 11 << true;
+        QTest::newRow("unread unit version is 0") << "1" << 0 << true;
+        QTest::newRow("a fraction offers nothing") << "23.5" << 23 << false;
+        QTest::newRow("256 offers nothing") << "256" << 23 << false;
+        QTest::newRow("text offers nothing") << "new" << 0 << false;
+        QTest::newRow("nan offers nothing") << "nan" << 0 << false;
     }
 
-    void newerUpdater()
+    void newerVersion()
     {
         QFETCH(QString, index);
+        QFETCH(int, current);
         QFETCH(bool, newer);
-        QCOMPARE(VersionIndex::isNewerUpdater(index, 11), newer);
-    }
-
-    void newerFirmware_data()
-    {
-        QTest::addColumn<QString>("index");
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<bool>("newer");
-        QTest::newRow("24 > 23") << "24" << "23" << true;
-        QTest::newRow("equal") << "23" << "23" << false;
-        QTest::newRow("older") << "22" << "23" << false;
-        QTest::newRow("23.5 > 23") << "23.5" << "23" << true;
-        QTest::newRow("023 equals 23") << "023" << "23" << false;
-        QTest::newRow("numbers, not text: 100 > 99") << "100" << "99" << true;
-        QTest::newRow("unread unit version is 0") << "1" << "" << true;
-        QTest::newRow("text reads as 0") << "new" << "" << false;
-        QTest::newRow("not a number has no order") << "nan" << "0" << false;
-    }
-
-    void newerFirmware()
-    {
-        QFETCH(QString, index);
-        QFETCH(QString, unit);
-        QFETCH(bool, newer);
-        QCOMPARE(VersionIndex::isNewerFirmware(index, unit), newer);
+        const std::optional<int> offered = VersionIndex::parseVersion(index);
+        QCOMPARE(offered && *offered > current, newer);
     }
 
     void progress_data()

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>jede Frage mit Ja beantworten (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>ein JSON-Objekt auf stdout ausgeben, kein Fortschritt</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>nur Fehler ausgeben</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: eine Datei mit anderem SHA-256-Hash ablehnen
+(64 Hexadezimalzeichen), bevor etwas gesendet wird</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>warten, bis ein Controller angeschlossen wird (ohne SECONDS ohne Grenze),
+statt mit Exit-Code 3 zu enden</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, mit --wait: N Controller nacheinander, jeder angeschlossen,
+nachdem der vorige fertig ist (0: bis zum Abbruch)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>die Hilfe des Programms oder eines Befehls</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>die Version des Updaters</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>jeder gefundene Controller: Typ, Hälften, Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Listet jeden gefundenen Controller auf: seinen Typ, den Pfad jeder Hälfte und seine
+Firmware-Version, und für einen Controller, der nicht geöffnet werden konnte, warum.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>die Firmware des Controllers gegen die neueste des Update-Servers</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Zeigt die Firmware-Version des Controllers, die neueste des Update-Servers für sein
+Modell, ob diese neuer ist, und ihr Änderungsprotokoll; auch eine neuere Version des
+Updaters, falls vorhanden. Ändert nichts.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>das ganze Online-Update: Prüfung, Frage, Download, Übertragung, Installation</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Prüft den Update-Server, fragt, ob der Controller auf die neueste Version aktualisiert
+werden soll, lädt das Abbild herunter, sendet es an den Controller und verfolgt die Installation.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>ein lokales Firmware-Abbild an den Controller senden (ohne Netzwerk)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Fragt, ob FILE auf den Controller aufgespielt werden soll, sendet FILE dann an den
+Controller und verfolgt die Installation. Ohne Netzwerk.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>das Protokoll des Controllers herunterladen</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Lädt das Protokoll des Controllers in FILE herunter (Standard: &lt;Startzeit&gt;_log.enc im
+aktuellen Ordner, der Name, den das Fenster ihm gibt).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>die auf diesem Computer durchgeführten Updates</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Listet die auf diesem Computer durchgeführten Updates auf, das neueste zuerst: den Controller,
+die Versionen, wie jedes endete und was der Controller beim nächsten Update oder bei der nächsten Prüfung meldete.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Exit-Codes:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    erledigt (oder Controller aufgelistet, oder eine neuere Version von check gefunden)
+  1    ein Fehler oder falscher Aufruf
+  2    nichts zu tun (aktuell, oder die Frage mit Nein beantwortet)
+  3    kein Controller gefunden
+  130  vom Benutzer abgebrochen, bevor etwas gesendet wurde
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; siehe &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; siehe &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 ist keine Option von %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 braucht 64 Hexadezimalzeichen, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS braucht eine ganze Zahl von Sekunden über 0, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat braucht eine ganze Zahl von Controllern (0: bis zum Abbruch), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat braucht --wait: jeder Controller nach dem ersten wird angeschlossen</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version nimmt keine weitere Option</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 braucht FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>Der Quilmo-Updater im Terminal: findet einen angeschlossenen Quilmo-DJ-Controller
+über USB HID, prüft den Update-Server und schreibt Firmware in den Controller.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: jeder angeschlossene Controller, alle gleichzeitig; mit
+--wait auch jeder, der inzwischen angeschlossen wird (--repeat N: bis
+N Controller übernommen wurden)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Versuchen Sie das Update erneut.</translation>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>Der Update-Verlauf %1 kann nicht geschrieben werden: %2. Es wurde nichts gesendet.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Das Gerät wird von einem anderen Updater verwendet.
+Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Der Ordner %1 des Quilmo updater wird von einem anderen Updater verwendet (Prozess %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Versuchen Sie das Update erneut.</translation>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>%1 von %2 auf %3 aktualisieren? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>%3 auf %1 (%2) aufspielen? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>Nichts aufgespielt: Es gibt kein Terminal für die Frage; --yes beantwortet sie mit Ja.</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>%1 von %2 auf %3 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>%3 auf %1 (%2) aufspielen?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[j/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>Nichts aufgespielt: Die Antwort war Nein.</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>j|ja</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>n|nein</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Bitte mit j oder n antworten.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Versuchen Sie das Update erneut.</translation>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Ja (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Versuchen Sie das Update erneut.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>belegt: von einem anderen Updater verwendet</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>responder sí a todas las preguntas (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>imprimir un objeto JSON en stdout, sin progreso</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>imprimir solo los fallos</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: rechazar un archivo con otro resumen SHA-256
+(64 caracteres hexadecimales) antes de enviar nada</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>esperar a que se conecte un controlador (sin límite sin SECONDS)
+en lugar de terminar con el código de salida 3</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, con --wait: N controladores uno tras otro, cada uno
+conectado cuando el anterior ha terminado (0: hasta detenerlo)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>la ayuda del programa o de un comando</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>la versión del actualizador</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>cada controlador encontrado: tipo, mitades, versión del firmware</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Lista cada controlador encontrado: su tipo, la ruta de cada mitad y su versión del firmware,
+y, para un controlador que no se pudo abrir, por qué.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>el firmware del controlador frente al más reciente del servidor de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Muestra la versión del firmware del controlador, la más reciente del servidor para su modelo,
+si es más nueva, y su registro de cambios; también una versión más nueva del actualizador, si la hay.
+No cambia nada.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>la actualización en línea completa: comprobación, pregunta, descarga, transferencia, instalación</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Comprueba el servidor de actualizaciones, pregunta si actualizar el controlador a la versión más reciente,
+descarga la imagen, la envía al controlador y sigue al controlador mientras la instala.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>enviar una imagen de firmware local al controlador (sin red)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Pregunta si grabar FILE en el controlador, luego envía FILE al controlador
+y lo sigue mientras lo instala. Sin red.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>descargar el registro del controlador</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Descarga el registro del controlador en FILE (por defecto: &lt;hora de inicio&gt;_log.enc en la
+carpeta actual, el nombre que le da la ventana).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>las actualizaciones hechas en este equipo</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Lista las actualizaciones hechas en este equipo, la más reciente primero: el controlador, las versiones,
+cómo terminó cada una y qué informó el controlador en la siguiente actualización o comprobación.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Códigos de salida:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    hecho (o controladores listados, o check encontró una versión más nueva)
+  1    un fallo, o un uso incorrecto
+  2    nada que hacer (actualizado, o la pregunta respondida con No)
+  3    no se encontró ningún controlador
+  130  detenido por el usuario antes de enviar nada
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; consulte &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; consulte &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 no es una opción de %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se ha indicado más de una vez</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 necesita 64 caracteres hexadecimales, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS necesita un número entero de segundos mayor que 0, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat necesita un número entero de controladores (0: hasta detenerlo), no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat necesita --wait: cada controlador después del primero se conecta</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconocido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se ha indicado ningún comando</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version no admite ninguna otra opción</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 necesita FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>El actualizador de Quilmo desde un terminal: encuentra un controlador DJ Quilmo conectado
+por USB HID, comprueba el servidor de actualizaciones y escribe el firmware en el controlador.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: todos los controladores conectados, a la vez; con
+--wait también cada uno que se conecte mientras tanto (--repeat N: hasta
+que se hayan tomado N controladores)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Vuelva a intentar la actualización.</translation>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>No se puede escribir el historial de actualizaciones %1: %2. No se envió nada.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>La unidad está en uso por otro actualizador.
+Cierre el otro actualizador e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>La carpeta %1 del actualizador de Quilmo está en uso por otro actualizador (proceso %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Vuelva a intentar la actualización.</translation>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>¿Actualizar %1 de %2 a %3? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>¿Grabar %3 en %1 (%2)? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>No se ha grabado nada: no hay ningún terminal en el que preguntar; --yes responde sí a la pregunta.</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>¿Actualizar %1 de %2 a %3?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>¿Grabar %3 en %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>No se ha grabado nada: la respuesta fue No.</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>s|sí|si</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>n|no</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Responda s o n.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Vuelva a intentar la actualización.</translation>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Sí (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Vuelva a intentar la actualización.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Omitidas: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: en uso por otro actualizador</translation>
     </message>
 </context>
 </TS>

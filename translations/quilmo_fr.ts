@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>répondre oui à chaque question (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>écrire un objet JSON sur stdout, sans progression</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>n&apos;écrire que les échecs</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash : refuser un fichier d&apos;une autre empreinte SHA-256
+(64 caractères hexadécimaux) avant tout envoi</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>attendre qu&apos;un contrôleur soit branché (sans limite sans SECONDS)
+au lieu de finir avec le code de sortie 3</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, avec --wait : N contrôleurs l&apos;un après l&apos;autre, chacun
+branché une fois le précédent terminé (0 : jusqu&apos;à l&apos;arrêt)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>l&apos;aide du programme ou d&apos;une commande</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>la version du programme de mise à jour</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>chaque contrôleur trouvé : type, moitiés, version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Liste chaque contrôleur trouvé : son type, le chemin de chaque moitié et sa version du micrologiciel,
+et, pour un contrôleur qui n&apos;a pas pu être ouvert, pourquoi.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>le micrologiciel du contrôleur face au plus récent du serveur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Montre la version du micrologiciel du contrôleur, la plus récente du serveur pour son modèle,
+si elle est plus récente, et son journal des modifications ; aussi une version plus récente
+du programme de mise à jour, s&apos;il y en a une. Ne change rien.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>toute la mise à jour en ligne : vérification, question, téléchargement, transfert, installation</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Vérifie le serveur de mise à jour, demande s&apos;il faut mettre le contrôleur à jour vers la dernière version,
+télécharge l&apos;image, l&apos;envoie au contrôleur et suit le contrôleur pendant l&apos;installation.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>envoyer une image de micrologiciel locale au contrôleur (sans réseau)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Demande s&apos;il faut flasher le contrôleur avec FILE, puis envoie FILE au contrôleur
+et le suit pendant l&apos;installation. Sans réseau.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>télécharger le journal du contrôleur</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Télécharge le journal du contrôleur dans FILE (par défaut : &lt;heure de début&gt;_log.enc dans le
+dossier courant, le nom que lui donne la fenêtre).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>les mises à jour faites sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Liste les mises à jour faites sur cet ordinateur, la plus récente d&apos;abord : le contrôleur, les versions,
+comment chacune a fini et ce que le contrôleur a indiqué à la mise à jour ou à la vérification suivante.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Codes de sortie :</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    terminé (ou contrôleurs listés, ou une version plus récente trouvée par check)
+  1    un échec, ou un mauvais usage
+  2    rien à faire (à jour, ou question répondue par Non)
+  3    aucun contrôleur trouvé
+  130  arrêté par l&apos;utilisateur avant tout envoi
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; voir &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; voir &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 n&apos;est pas une option de %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 demande 64 caractères hexadécimaux, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS demande un nombre entier de secondes supérieur à 0, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat demande un nombre entier de contrôleurs (0 : jusqu&apos;à l&apos;arrêt), pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat demande --wait : chaque contrôleur après le premier est branché</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version ne prend aucune autre option</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 demande FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Usage :</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>Le programme de mise à jour Quilmo dans un terminal : trouve un contrôleur DJ Quilmo branché
+par USB HID, vérifie le serveur de mise à jour et écrit le micrologiciel dans le contrôleur.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update : chaque contrôleur branché, tous en même temps ; avec
+--wait aussi chacun branché entre-temps (--repeat N : jusqu’à ce que
+N contrôleurs aient été pris)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Réessayez la mise à jour.</translation>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>L’historique des mises à jour %1 ne peut pas être écrit : %2. Rien n’a été envoyé.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Le contrôleur est utilisé par un autre programme de mise à jour.
+Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Le dossier %1 du programme de mise à jour Quilmo est utilisé par un autre programme de mise à jour (processus %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Réessayez la mise à jour.</translation>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>Mettre à jour %1 de %2 vers %3&#xa0;? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>Flasher %1 (%2) avec %3&#xa0;? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>Rien n&apos;a été flashé&#xa0;: aucun terminal pour poser la question&#xa0;; --yes y répond oui.</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>Mettre à jour %1 de %2 vers %3&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>Flasher %1 (%2) avec %3&#xa0;?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[o/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>Rien n&apos;a été flashé&#xa0;: la réponse était Non.</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>o|oui</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>n|non</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Répondez o ou n.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Réessayez la mise à jour.</translation>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Oui (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1&#xa0;[y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Réessayez la mise à jour.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignorées : %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupé : utilisé par un autre programme de mise à jour</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>rispondere sì a ogni domanda (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>stampare un oggetto JSON su stdout, senza avanzamento</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>stampare solo gli errori</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: rifiutare un file con un altro hash SHA-256
+(64 caratteri esadecimali) prima di inviare qualcosa</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>attendere che venga collegato un controller (senza limite senza SECONDS)
+invece di terminare con il codice di uscita 3</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, con --wait: N controller uno dopo l&apos;altro, ciascuno
+collegato dopo che il precedente ha finito (0: fino all&apos;arresto)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>la guida del programma o di un comando</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>la versione dell&apos;aggiornatore</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>ogni controller trovato: tipo, metà, versione del firmware</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Elenca ogni controller trovato: il suo tipo, il percorso di ciascuna metà e la versione del firmware,
+e, per un controller che non è stato possibile aprire, perché.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>il firmware del controller rispetto al più recente del server di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Mostra la versione del firmware del controller, la più recente del server per il suo modello,
+se è più nuova, e il suo registro delle modifiche; anche una versione più nuova dell&apos;aggiornatore, se c&apos;è.
+Non cambia nulla.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>l&apos;intero aggiornamento online: controllo, domanda, download, trasferimento, installazione</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Controlla il server di aggiornamento, chiede se aggiornare il controller all&apos;ultima versione,
+scarica l&apos;immagine, la invia al controller e segue il controller mentre la installa.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>inviare un&apos;immagine firmware locale al controller (senza rete)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Chiede se scrivere FILE sul controller, poi invia FILE al controller
+e lo segue mentre lo installa. Senza rete.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>scaricare il log del controller</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Scarica il log del controller in FILE (predefinito: &lt;ora di avvio&gt;_log.enc nella
+cartella corrente, il nome che gli dà la finestra).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>gli aggiornamenti fatti su questo computer</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Elenca gli aggiornamenti fatti su questo computer, il più recente per primo: il controller, le versioni,
+come è finito ciascuno e cosa ha riportato il controller all&apos;aggiornamento o al controllo successivo.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Codici di uscita:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    fatto (o controller elencati, o una versione più nuova trovata da check)
+  1    un errore, o un uso errato
+  2    niente da fare (aggiornato, o domanda risposta con No)
+  3    nessun controller trovato
+  130  fermato dall&apos;utente prima di inviare qualcosa
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; vedere &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; vedere &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 non è un&apos;opzione di %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 è indicato più di una volta</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 richiede 64 caratteri esadecimali, non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS richiede un numero intero di secondi maggiore di 0, non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat richiede un numero intero di controller (0: fino all&apos;arresto), non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat richiede --wait: ogni controller dopo il primo viene collegato</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando sconosciuto &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nessun comando indicato</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version non accetta altre opzioni</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 richiede FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>L&apos;aggiornatore Quilmo da terminale: trova un controller DJ Quilmo collegato
+via USB HID, controlla il server di aggiornamento e scrive il firmware nel controller.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: ogni controller collegato, tutti nello stesso momento; con
+--wait anche ognuno collegato nel frattempo (--repeat N: finché
+non sono stati presi N controller)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Riprova l&apos;aggiornamento.</translation>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>Impossibile scrivere la cronologia degli aggiornamenti %1: %2. Non è stato inviato nulla.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>L&apos;unità è in uso da un altro programma di aggiornamento.
+Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>La cartella %1 del programma di aggiornamento Quilmo è in uso da un altro programma di aggiornamento (processo %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Riprova l&apos;aggiornamento.</translation>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>Aggiornare %1 da %2 a %3? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>Scrivere %3 su %1 (%2)? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>Nessuna scrittura: non c&apos;è un terminale su cui chiedere; --yes risponde sì alla domanda.</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>Aggiornare %1 da %2 a %3?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>Scrivere %3 su %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>Nessuna scrittura: la risposta è stata No.</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>s|sì|si</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>n|no</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Rispondere s o n.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Riprova l&apos;aggiornamento.</translation>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Sì (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Riprova l&apos;aggiornamento.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Saltate: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupata: in uso da un altro programma di aggiornamento</translation>
     </message>
 </context>
 </TS>

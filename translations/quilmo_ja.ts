@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>すべての質問に「はい」と答える (update、flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>stdout に JSON オブジェクトを 1 つ出力し、進行状況は出さない</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>失敗だけを出力する</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: SHA-256 ダイジェストの異なるファイルを、何も送る前に拒否する
+(16 進数 64 文字)</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>コントローラーが接続されるまで待つ (SECONDS がなければ無制限)
+終了コード 3 で終わる代わりに</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update、--wait と共に: N 台のコントローラーを順に、それぞれ
+前の台が終わってから接続する (0: 止めるまで)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>プログラムまたはコマンドのヘルプ</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>アップデーターのバージョン</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>見つかったすべてのコントローラー: 型、ハーフ、ファームウェアのバージョン</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>見つかったすべてのコントローラーを一覧表示します: 型、各ハーフのパス、ファームウェアのバージョン、
+開けなかったコントローラーについてはその理由。</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>コントローラーのファームウェアと更新サーバーの最新版の比較</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>コントローラーのファームウェアのバージョン、そのモデルの更新サーバー上の最新版、
+それが新しいかどうか、その変更履歴を表示します。新しいアップデーターがあればそれも。
+何も変更しません。</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>オンライン更新のすべて: 確認、質問、ダウンロード、転送、インストール</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>更新サーバーを確認し、コントローラーを最新版に更新するか尋ね、
+イメージをダウンロードしてコントローラーに送り、インストールを見届けます。</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>ローカルのファームウェアイメージをコントローラーに送る (ネットワークなし)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>FILE をコントローラーに書き込むか尋ね、FILE をコントローラーに送って
+インストールを見届けます。ネットワークは使いません。</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>コントローラーのログをダウンロードする</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>コントローラーのログを FILE にダウンロードします (既定: 現在のフォルダーの
+&lt;開始時刻&gt;_log.enc、ウィンドウが付ける名前)。</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>このコンピューターで行った更新</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>このコンピューターで行った更新を新しい順に一覧表示します: コントローラー、バージョン、
+それぞれの結果、次の更新または確認でコントローラーが報告した内容。</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>終了コード:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    完了 (またはコントローラーを一覧表示、または check が新しいバージョンを発見)
+  1    失敗、または誤った使い方
+  2    何もすることがない (最新、または質問に「いいえ」と回答)
+  3    コントローラーが見つからない
+  130  何も送る前にユーザーが中止
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; &apos;quilmo-cli %1 --help&apos; を参照</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; &apos;quilmo-cli --help&apos; を参照</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 は値を取りません</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 は %2 のオプションではありません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 が複数回指定されています</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 には 16 進数 64 文字が必要です (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS には 0 より大きい整数の秒数が必要です (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat には整数の台数が必要です (0: 止めるまで、&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat には --wait が必要です: 最初の台の後の各台は後から接続されます</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>不明なコマンド &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>コマンドが指定されていません</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version は他のオプションを取りません</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 には FILE が必要です</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE を空にはできません</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>端末から使う Quilmo アップデーター: 接続された Quilmo DJ コントローラーを
+USB HID で見つけ、更新サーバーを確認し、ファームウェアをコントローラーに書き込みます。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>コマンド:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: 接続されたすべてのコントローラーを同時に; --wait と共に
+その間に接続されたものも (--repeat N: N 台を
+受け付けるまで)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Try the update again.</source>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>アップデート履歴 %1 に書き込めません: %2。何も送信されていません。</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>このユニットは別のアップデーターが使用中です。
+別のアップデーターを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Quilmo アップデーターのフォルダー %1 は別のアップデーターが使用中です (プロセス %2)。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Try the update again.</source>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>%1 を %2 から %3 に更新しますか？ [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>%1 (%2) に %3 を書き込みますか？ [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>書き込みませんでした。確認する端末がありません。--yes を付けると確認に「はい」と答えます。</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>%1 を %2 から %3 に更新しますか？</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>%1 (%2) に %3 を書き込みますか？</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[はい(y)/いいえ(N)]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>書き込みませんでした。答えは「いいえ」でした。</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>はい|y</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>いいえ|n</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>はい (y) か いいえ (n) で答えてください。</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Try the update again.</source>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 はい (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Try the update again.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>スキップ: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>使用中: 別のアップデーターが使用しています</translation>
     </message>
 </context>
 </TS>

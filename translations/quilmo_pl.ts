@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>odpowiadać „tak” na każde pytanie (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>wypisać jeden obiekt JSON na stdout, bez postępu</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>wypisywać tylko błędy</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: odrzucić plik o innym skrócie SHA-256
+(64 znaki szesnastkowe), zanim cokolwiek zostanie wysłane</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>czekać na podłączenie kontrolera (bez SECONDS bez limitu)
+zamiast kończyć z kodem wyjścia 3</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, z --wait: N kontrolerów jeden po drugim, każdy podłączany
+po zakończeniu poprzedniego (0: do zatrzymania)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>pomoc programu lub polecenia</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>wersja aktualizatora</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>każdy znaleziony kontroler: typ, połówki, wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Wypisuje każdy znaleziony kontroler: jego typ, ścieżkę każdej połówki i wersję oprogramowania,
+a dla kontrolera, którego nie udało się otworzyć, dlaczego.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>oprogramowanie kontrolera wobec najnowszego na serwerze aktualizacji</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Pokazuje wersję oprogramowania kontrolera, najnowszą na serwerze dla jego modelu,
+czy jest nowsza, oraz jej listę zmian; także nowszą wersję aktualizatora, jeśli jest.
+Niczego nie zmienia.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>cała aktualizacja online: sprawdzenie, pytanie, pobranie, przesłanie, instalacja</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Sprawdza serwer aktualizacji, pyta, czy zaktualizować kontroler do najnowszej wersji,
+pobiera obraz, wysyła go do kontrolera i śledzi kontroler podczas instalacji.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>wysłać lokalny obraz oprogramowania do kontrolera (bez sieci)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Pyta, czy wgrać FILE do kontrolera, potem wysyła FILE do kontrolera
+i śledzi go podczas instalacji. Bez sieci.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>pobrać dziennik kontrolera</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Pobiera dziennik kontrolera do FILE (domyślnie: &lt;czas startu&gt;_log.enc w
+bieżącym folderze, nazwa, którą nadaje mu okno).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>aktualizacje wykonane na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Wypisuje aktualizacje wykonane na tym komputerze, najnowsze najpierw: kontroler, wersje,
+jak każda się zakończyła i co kontroler zgłosił przy następnej aktualizacji lub sprawdzeniu.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Kody wyjścia:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    gotowe (lub kontrolery wypisane, lub check znalazł nowszą wersję)
+  1    błąd lub złe użycie
+  2    nic do zrobienia (aktualne lub odpowiedź „nie” na pytanie)
+  3    nie znaleziono kontrolera
+  130  zatrzymane przez użytkownika, zanim cokolwiek wysłano
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; zobacz &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; zobacz &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 nie jest opcją polecenia %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 podano więcej niż raz</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 wymaga 64 znaków szesnastkowych, a nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS wymaga całkowitej liczby sekund powyżej 0, a nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat wymaga całkowitej liczby kontrolerów (0: do zatrzymania), a nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat wymaga --wait: każdy kontroler po pierwszym jest podłączany</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>nieznane polecenie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nie podano polecenia</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version nie przyjmuje innych opcji</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 wymaga FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE nie może być pusty</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>Aktualizator Quilmo w terminalu: znajduje podłączony kontroler DJ Quilmo
+przez USB HID, sprawdza serwer aktualizacji i zapisuje oprogramowanie w kontrolerze.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Polecenia:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: każdy podłączony kontroler, wszystkie naraz; z
+--wait także każdy podłączony w międzyczasie (--repeat N: aż
+zostanie przyjętych N kontrolerów)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Spróbuj ponownie przeprowadzić aktualizację.</translation>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>Nie można zapisać historii aktualizacji %1: %2. Nic nie zostało wysłane.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Urządzenie jest używane przez inny program aktualizujący.
+Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Folder %1 programu aktualizującego Quilmo jest używany przez inny program aktualizujący (proces %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Spróbuj ponownie przeprowadzić aktualizację.</translation>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>Zaktualizować %1 z %2 do %3? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>Wgrać %3 do %1 (%2)? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>Nic nie wgrano: brak terminala, w którym można zadać pytanie; --yes odpowiada na nie „tak”.</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>Zaktualizować %1 z %2 do %3?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>Wgrać %3 do %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[t/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>Nic nie wgrano: odpowiedź brzmiała „nie”.</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>t|tak</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>n|nie</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Odpowiedz t lub n.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Spróbuj ponownie przeprowadzić aktualizację.</translation>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Tak (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Spróbuj ponownie przeprowadzić aktualizację.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Pominięto: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>zajęte: używane przez inny program aktualizujący</translation>
     </message>
 </context>
 </TS>

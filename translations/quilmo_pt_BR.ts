@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>responder sim a todas as perguntas (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>imprimir um objeto JSON no stdout, sem progresso</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>imprimir só as falhas</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: recusar um arquivo com outro resumo SHA-256
+(64 caracteres hexadecimais) antes de enviar qualquer coisa</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>esperar que um controlador seja conectado (sem limite sem SECONDS)
+em vez de terminar com o código de saída 3</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, com --wait: N controladores um após o outro, cada um
+conectado depois que o anterior terminou (0: até ser parado)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>a ajuda do programa ou de um comando</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>a versão do atualizador</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>cada controlador encontrado: tipo, metades, versão do firmware</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Lista cada controlador encontrado: seu tipo, o caminho de cada metade e sua versão do firmware,
+e, para um controlador que não pôde ser aberto, por quê.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>o firmware do controlador frente ao mais recente do servidor de atualização</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Mostra a versão do firmware do controlador, a mais recente do servidor para o seu modelo,
+se ela é mais nova, e o seu registro de alterações; também uma versão mais nova do atualizador, se houver.
+Não altera nada.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>a atualização on-line completa: verificação, pergunta, download, transferência, instalação</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Verifica o servidor de atualização, pergunta se o controlador deve ser atualizado para a versão mais recente,
+baixa a imagem, envia-a ao controlador e acompanha o controlador enquanto ele a instala.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>enviar uma imagem de firmware local ao controlador (sem rede)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Pergunta se FILE deve ser gravado no controlador, depois envia FILE ao controlador
+e o acompanha enquanto ele instala. Sem rede.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>baixar o log do controlador</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Baixa o log do controlador em FILE (padrão: &lt;hora de início&gt;_log.enc na
+pasta atual, o nome que a janela lhe dá).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>as atualizações feitas neste computador</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Lista as atualizações feitas neste computador, a mais recente primeiro: o controlador, as versões,
+como cada uma terminou e o que o controlador informou na atualização ou verificação seguinte.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Códigos de saída:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    concluído (ou controladores listados, ou uma versão mais nova encontrada por check)
+  1    uma falha, ou uso incorreto
+  2    nada a fazer (atualizado, ou a pergunta respondida com Não)
+  3    nenhum controlador encontrado
+  130  parado pelo usuário antes de qualquer envio
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; veja &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; veja &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 não é uma opção de %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 foi dado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 precisa de 64 caracteres hexadecimais, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS precisa de um número inteiro de segundos acima de 0, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat precisa de um número inteiro de controladores (0: até ser parado), não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat precisa de --wait: cada controlador depois do primeiro é conectado</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconhecido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nenhum comando dado</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version não aceita outra opção</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 precisa de FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>O atualizador Quilmo no terminal: encontra um controlador DJ Quilmo conectado
+por USB HID, verifica o servidor de atualização e grava o firmware no controlador.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: todos os controladores conectados, ao mesmo tempo; com
+--wait também cada um conectado nesse meio-tempo (--repeat N: até
+que N controladores tenham sido tomados)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Tente a atualização novamente.</translation>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>Não é possível gravar o histórico de atualizações %1: %2. Nada foi enviado.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>A unidade está em uso por outro atualizador.
+Feche o outro atualizador e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>A pasta %1 do atualizador Quilmo está em uso por outro atualizador (processo %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Tente a atualização novamente.</translation>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>Atualizar %1 de %2 para %3? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>Gravar %3 no %1 (%2)? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>Nada foi gravado: não há terminal para perguntar; --yes responde sim à pergunta.</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>Atualizar %1 de %2 para %3?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>Gravar %3 no %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>Nada foi gravado: a resposta foi Não.</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>s|sim</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>n|não|nao</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Responda s ou n.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Tente a atualização novamente.</translation>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Sim (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Tente a atualização novamente.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignoradas: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: em uso por outro atualizador</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>отвечать «да» на каждый вопрос (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>вывести один объект JSON в stdout, без хода выполнения</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>выводить только ошибки</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: отклонить файл с другим хешем SHA-256
+(64 шестнадцатеричных символа), прежде чем что-либо отправлено</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>ждать подключения контроллера (без SECONDS без ограничения)
+вместо завершения с кодом 3</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, с --wait: N контроллеров один за другим, каждый подключается
+после того, как закончен предыдущий (0: до остановки)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>справка программы или команды</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>версия программы обновления</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>каждый найденный контроллер: тип, половины, версия прошивки</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Перечисляет каждый найденный контроллер: его тип, путь каждой половины и версию прошивки,
+а для контроллера, который не удалось открыть, — почему.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>прошивка контроллера против новейшей на сервере обновлений</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Показывает версию прошивки контроллера, новейшую версию на сервере обновлений для его модели,
+новее ли она, и её список изменений; также новую сборку программы обновления, если есть.
+Ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>всё обновление по сети: проверка, вопрос, загрузка, передача, установка</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Проверяет сервер обновлений, спрашивает, обновить ли контроллер до новейшей версии,
+загружает образ, отправляет его в контроллер и следит за установкой.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>отправить локальный образ прошивки в контроллер (без сети)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Спрашивает, записать ли FILE в контроллер, затем отправляет FILE в контроллер
+и следит за установкой. Без сети.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>загрузить журнал контроллера</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Загружает журнал контроллера в FILE (по умолчанию: &lt;время запуска&gt;_log.enc в
+текущей папке, имя, которое даёт ему окно).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>обновления, выполненные на этом компьютере</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Перечисляет обновления, выполненные на этом компьютере, новые первыми: контроллер, версии,
+чем закончилось каждое и что сообщил контроллер при следующем обновлении или проверке.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Коды выхода:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    готово (или контроллеры перечислены, или check нашёл новую версию)
+  1    ошибка или неверный вызов
+  2    нечего делать (версия новейшая, или на вопрос ответили «нет»)
+  3    контроллер не найден
+  130  остановлено пользователем, прежде чем что-либо отправлено
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; см. &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; см. &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значения</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 не является параметром %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 указан больше одного раза</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 требует 64 шестнадцатеричных символа, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS требует целого числа секунд больше 0, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat требует целого числа контроллеров (0: до остановки), а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat требует --wait: каждый контроллер после первого подключается</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>неизвестная команда &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>команда не указана</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version не принимает других параметров</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 требует FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>Программа обновления Quilmo в терминале: находит подключённый DJ-контроллер Quilmo
+по USB HID, проверяет сервер обновлений и записывает прошивку в контроллер.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: все подключённые контроллеры одновременно; с
+--wait также каждый, подключённый тем временем (--repeat N: пока
+не будут взяты N контроллеров)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Try the update again.</source>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>Не удаётся записать журнал обновлений %1: %2. Ничего не отправлено.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Устройство используется другой программой обновления.
+Закройте другую программу обновления и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Папка %1 программы обновления Quilmo используется другой программой обновления (процесс %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Try the update again.</source>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>Обновить %1 с %2 до %3? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>Записать %3 в %1 (%2)? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>Ничего не записано: нет терминала, чтобы задать вопрос; --yes отвечает на него «да».</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>Обновить %1 с %2 до %3?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>Записать %3 в %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[д/Н]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>Ничего не записано: ответ был «нет».</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>д|да</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>н|нет</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Ответьте д или н.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Try the update again.</source>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Да (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Try the update again.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>занято: используется другой программой обновления</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>answer every question with yes (update, flash)</source>
+        <translation>відповідати «так» на кожне запитання (update, flash)</translation>
+    </message>
+    <message>
+        <source>print one JSON object on stdout, no progress</source>
+        <translation>вивести один об&apos;єкт JSON у stdout, без перебігу</translation>
+    </message>
+    <message>
+        <source>print only failures</source>
+        <translation>виводити лише помилки</translation>
+    </message>
+    <message>
+        <source>flash: refuse a file with another SHA-256 digest
+(64 hexadecimal characters) before anything is sent</source>
+        <translation>flash: відхилити файл з іншим гешем SHA-256
+(64 шістнадцяткові символи), перш ніж щось надіслано</translation>
+    </message>
+    <message>
+        <source>wait for a unit to be plugged in (no limit without SECONDS)
+instead of ending with exit code 3</source>
+        <translation>чекати підключення контролера (без SECONDS без обмеження)
+замість завершення з кодом 3</translation>
+    </message>
+    <message>
+        <source>update, with --wait: N units one after another, each
+plugged in after the last has finished (0: until stopped)</source>
+        <translation>update, з --wait: N контролерів один за одним, кожен підключається
+після того, як закінчено попередній (0: до зупинки)</translation>
+    </message>
+    <message>
+        <source>the help of the program or of a command</source>
+        <translation>довідка програми або команди</translation>
+    </message>
+    <message>
+        <source>the updater&apos;s version</source>
+        <translation>версія програми оновлення</translation>
+    </message>
+    <message>
+        <source>every unit found: type, halves, firmware version</source>
+        <translation>кожен знайдений контролер: тип, половини, версія прошивки</translation>
+    </message>
+    <message>
+        <source>Lists every unit found: its type, the path of each half and its firmware version,
+and, for a unit that could not be opened, why.</source>
+        <translation>Перелічує кожен знайдений контролер: його тип, шлях кожної половини та версію прошивки,
+а для контролера, який не вдалося відкрити, — чому.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s firmware against the update server&apos;s latest</source>
+        <translation>прошивка контролера проти найновішої на сервері оновлень</translation>
+    </message>
+    <message>
+        <source>Shows the unit&apos;s firmware version, the update server&apos;s latest for its model,
+whether that is newer, and its change log; also a newer updater build, if any.
+Changes nothing.</source>
+        <translation>Показує версію прошивки контролера, найновішу версію на сервері оновлень для його моделі,
+чи вона новіша, та її список змін; також новішу збірку програми оновлення, якщо є.
+Нічого не змінює.</translation>
+    </message>
+    <message>
+        <source>the whole online update: check, question, download, transfer, install</source>
+        <translation>усе оновлення через мережу: перевірка, запитання, завантаження, передача, встановлення</translation>
+    </message>
+    <message>
+        <source>Checks the update server, asks whether to update the unit to the latest version,
+downloads the image, sends it to the unit and follows the unit while it installs.</source>
+        <translation>Перевіряє сервер оновлень, запитує, чи оновити контролер до найновішої версії,
+завантажує образ, надсилає його до контролера та стежить за встановленням.</translation>
+    </message>
+    <message>
+        <source>send a local firmware image to the unit (no network)</source>
+        <translation>надіслати локальний образ прошивки до контролера (без мережі)</translation>
+    </message>
+    <message>
+        <source>Asks whether to flash the unit with FILE, then sends FILE to the unit
+and follows the unit while it installs. No network.</source>
+        <translation>Запитує, чи записати FILE у контролер, потім надсилає FILE до контролера
+і стежить за встановленням. Без мережі.</translation>
+    </message>
+    <message>
+        <source>download the unit&apos;s log</source>
+        <translation>завантажити журнал контролера</translation>
+    </message>
+    <message>
+        <source>Downloads the unit&apos;s log into FILE (default: &lt;start time&gt;_log.enc in the
+current folder, the name the window gives it).</source>
+        <translation>Завантажує журнал контролера у FILE (типово: &lt;час запуску&gt;_log.enc у
+поточній теці, ім&apos;я, яке дає йому вікно).</translation>
+    </message>
+    <message>
+        <source>the updates done on this computer</source>
+        <translation>оновлення, виконані на цьому комп&apos;ютері</translation>
+    </message>
+    <message>
+        <source>Lists the updates done on this computer, newest first: the unit, the versions,
+how each ended and what the unit reported at the next update or check.</source>
+        <translation>Перелічує оновлення, виконані на цьому комп&apos;ютері, найновіші першими: контролер, версії,
+чим закінчилося кожне і що повідомив контролер під час наступного оновлення або перевірки.</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Коди виходу:</translation>
+    </message>
+    <message>
+        <source>  0    done (or units listed, or a newer version found by check)
+  1    a failure, or bad usage
+  2    nothing to do (up to date, or the question answered No)
+  3    no unit found
+  130  stopped by the user before anything was sent
+</source>
+        <translation>  0    готово (або контролери перелічено, або check знайшов новішу версію)
+  1    помилка або неправильний виклик
+  2    нічого робити (версія найновіша, або на запитання відповіли «ні»)
+  3    контролер не знайдено
+  130  зупинено користувачем, перш ніж щось надіслано
+</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli %1 --help&apos;</source>
+        <translation>; див. &apos;quilmo-cli %1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>; see &apos;quilmo-cli --help&apos;</source>
+        <translation>; див. &apos;quilmo-cli --help&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не приймає значення</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 потребує значення</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 не є параметром %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>невідомий параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 вказано більше одного разу</translation>
+    </message>
+    <message>
+        <source>--sha256 needs 64 hexadecimal characters, not &apos;%1&apos;</source>
+        <translation>--sha256 потребує 64 шістнадцяткові символи, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait=SECONDS needs a whole number of seconds above 0, not &apos;%1&apos;</source>
+        <translation>--wait=SECONDS потребує цілого числа секунд більше 0, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs a whole number of units (0: until stopped), not &apos;%1&apos;</source>
+        <translation>--repeat потребує цілого числа контролерів (0: до зупинки), а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat needs --wait: each unit after the first is plugged in</source>
+        <translation>--repeat потребує --wait: кожен контролер після першого підключається</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>невідома команда &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>команду не вказано</translation>
+    </message>
+    <message>
+        <source>--version takes no other option</source>
+        <translation>--version не приймає інших параметрів</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неочікуваний аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE</source>
+        <translation>%1 потребує FILE</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty</source>
+        <translation>FILE не може бути порожнім</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Використання:</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater from a terminal: finds a connected Quilmo DJ controller
+over USB HID, checks the update server and writes firmware into the unit.</source>
+        <translation>Програма оновлення Quilmo у терміналі: знаходить підключений DJ-контролер Quilmo
+через USB HID, перевіряє сервер оновлень і записує прошивку в контролер.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команди:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: усі підключені контролери одночасно; з
+--wait також кожен, підключений тим часом (--repeat N: доки
+не буде взято N контролерів)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Transfer:</source>
@@ -339,6 +554,16 @@ Try the update again.</source>
         <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
         <translation>Не вдається записати журнал оновлень %1: %2. Нічого не надіслано.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another updater.
+Close the other updater and try again.</source>
+        <translation>Пристрій використовується іншою програмою оновлення.
+Закрийте іншу програму оновлення та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
+        <translation>Тека %1 програми оновлення Quilmo використовується іншою програмою оновлення (процес %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -357,16 +582,39 @@ Try the update again.</source>
 <context>
     <name>TerminalQuestion</name>
     <message>
-        <source>Update %1 from %2 to %3? [y/N]</source>
-        <translation>Оновити %1 з %2 до %3? [y/N]</translation>
-    </message>
-    <message>
-        <source>Flash %1 (%2) with %3? [y/N]</source>
-        <translation>Записати %3 у %1 (%2)? [y/N]</translation>
-    </message>
-    <message>
         <source>Not flashed: there is no terminal to ask on; --yes answers the question with yes.</source>
         <translation>Нічого не записано: немає термінала, щоб поставити запитання; --yes відповідає на нього «так».</translation>
+    </message>
+    <message>
+        <source>Update %1 from %2 to %3?</source>
+        <translation>Оновити %1 з %2 до %3?</translation>
+    </message>
+    <message>
+        <source>Flash %1 (%2) with %3?</source>
+        <translation>Записати %3 у %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <comment>the answers to a yes/no question as the user types them; No, the default, in capitals</comment>
+        <translation>[т/Н]</translation>
+    </message>
+    <message>
+        <source>Not flashed: the answer was No.</source>
+        <translation>Нічого не записано: відповідь була «ні».</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <comment>the answers that are yes, short ones first, separated by |</comment>
+        <translation>т|так</translation>
+    </message>
+    <message>
+        <source>n|no</source>
+        <comment>the answers that are no, short ones first, separated by |</comment>
+        <translation>н|ні</translation>
+    </message>
+    <message>
+        <source>Please answer y or n.</source>
+        <translation>Відповідайте т або н.</translation>
     </message>
 </context>
 <context>
@@ -454,10 +702,6 @@ Try the update again.</source>
     <message>
         <source>%1 Yes (--yes)</source>
         <translation>%1 Так (--yes)</translation>
-    </message>
-    <message>
-        <source>%1 [y/N]</source>
-        <translation>%1 [y/N]</translation>
     </message>
     <message>
         <source>Latest version: %1 (newer than the unit&apos;s)</source>
@@ -574,6 +818,10 @@ Try the update again.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>busy: in use by another updater</source>
+        <translation>зайнято: використовується іншою програмою оновлення</translation>
     </message>
 </context>
 </TS>

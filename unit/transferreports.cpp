@@ -1,8 +1,9 @@
 #include "transferreports.h"
 
 #include "hidreport.h"
+#include "imagehasher.h"
 
-#include <QCryptographicHash>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cstring>
@@ -12,15 +13,24 @@ namespace TransferReports {
 QByteArray imageDigest(const QByteArray &image)
 {
     // toHex() gives lowercase digits, which is what the unit compares against.
-    return QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex();
+    return ImageHasher::md5Of(image).toHex();
 }
 
 QByteArray imageDigest(QIODevice *image)
 {
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    if (!hash.addData(image))
+    if (!image->isReadable())
         return QByteArray();
-    return hash.result().toHex();
+    ImageHasher hash;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = image->read(buffer, sizeof buffer);
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            break;
+        hash.add(buffer, n);
+    }
+    return hash.md5().toHex();
 }
 
 void fillTransferRequest(unsigned char *report, const QByteArray &image, int headerOffset)

@@ -72,11 +72,4 @@ QString productText(const wchar_t *product)
     return QString::fromWCharArray(product);
 }
 
-bool isWhitelisted(const wchar_t *product)
-{
-    if (!product)
-        return false;
-    return productWhitelist().contains(productText(product));
-}
-
 } // namespace UnitCatalogue

@@ -49,9 +49,6 @@ const QStringList &productWhitelist();
 // pointer gives a null string.
 QString productText(const wchar_t *product);
 
-// True when the product string is on the whitelist (exact, case-sensitive).
-bool isWhitelisted(const wchar_t *product);
-
 } // namespace UnitCatalogue
 
 #endif // UNITCATALOGUE_H

@@ -177,6 +177,7 @@ void UnitLink::discover()
         return;
     }
     accessDenied = false;
+    inUse = false;
     UnitPairing::Scan scan;
     for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
         const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
@@ -205,7 +206,10 @@ void UnitLink::discover()
         if (step.action == UnitPairing::Step::OpenPair)
             break;
     }
-    emit unitNotFound(accessDenied);
+    if (inUse)
+        emit unitInUse();
+    else
+        emit unitNotFound(accessDenied);
 }
 
 void UnitLink::discoverAt(const QStringList &paths)
@@ -254,10 +258,13 @@ void UnitLink::listUnits()
                 continue;
             }
             bool denied = false;
-            hid_device *handle = openPath(record.path, denied);
+            bool busy = false;
+            NodeLock lock;
+            hid_device *handle = openLocked(record.path, lock, denied, busy);
             if (!handle) {
                 unit.opened = false;
                 unit.accessDenied = unit.accessDenied || denied;
+                unit.busy = unit.busy || busy;
                 continue;
             }
             versions[half] = versionOf(readVersion(handle, UnitCatalogue::entry(record.type).versionByte));
@@ -271,14 +278,26 @@ void UnitLink::listUnits()
     emit unitsListed(units);
 }
 
+hid_device *UnitLink::openLocked(const QByteArray &path, NodeLock &lock, bool &accessDenied, bool &busy)
+{
+    if (lock.lock(path) == NodeLock::Result::Busy) {
+        busy = true;
+        return nullptr;
+    }
+    hid_device *handle = openPath(path, accessDenied);
+    if (!handle)
+        lock.release();
+    return handle;
+}
+
 bool UnitLink::openUnit(const UnitPairing::Step &step)
 {
     const UnitPairing::Record &first = step.units.at(0);
-    device = openPath(first.path, accessDenied);
+    device = openLocked(first.path, deviceLock, accessDenied, inUse);
     if (step.action == UnitPairing::Step::OpenPair) {
         // Both halves must open; a half left open on its own would keep a
         // later press from opening it where the HID layer opens exclusively.
-        secondDevice = openPath(step.units.at(1).path, accessDenied);
+        secondDevice = openLocked(step.units.at(1).path, secondDeviceLock, accessDenied, inUse);
         if (!device || !secondDevice) {
             closeHandles();
             return false;
@@ -447,4 +466,6 @@ void UnitLink::closeHandles()
         hid_close(device);
         device = nullptr;
     }
+    secondDeviceLock.release();
+    deviceLock.release();
 }

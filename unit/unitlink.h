@@ -4,6 +4,7 @@
 #include "foundunit.h"
 #include "listedunit.h"
 #include "logdownloader.h"
+#include "nodelock.h"
 #include "unitbusy.h"
 #include "unitpairing.h"
 #include "unittype.h"
@@ -118,6 +119,8 @@ signals:
     // Discovery's ends.
     void unitFound(const FoundUnit &unit);
     void unitNotFound(bool accessDenied);
+    // A supported unit is there, but another updater has it open.
+    void unitInUse();
     void unitsListed(const QList<ListedUnit> &units);
 
     // The firmware transfer.
@@ -145,6 +148,9 @@ private:
     friend class UnitLinkProbe;
 
     bool openUnit(const UnitPairing::Step &step);
+    // Locks the node, then opens it; nothing opens where another updater
+    // holds the node's lock (busy).
+    static hid_device *openLocked(const QByteArray &path, NodeLock &lock, bool &accessDenied, bool &busy);
     void startVersionRead();
     void waitForVersionRead();
     void closeHandles();
@@ -167,6 +173,10 @@ private:
     int dataOffset = 0;
     FoundUnit found;
     bool accessDenied = false;
+    bool inUse = false;
+    // Held from the open of each half to its close.
+    NodeLock deviceLock;
+    NodeLock secondDeviceLock;
 
     // The short-lived thread that awaits the version report, from the open
     // until unitFound.

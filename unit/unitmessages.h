@@ -15,6 +15,9 @@ constexpr const char *hidErrorTitle = QT_TRANSLATE_NOOP(
     "MainWindow", "Error HID device");
 constexpr const char *hidError = QT_TRANSLATE_NOOP(
     "MainWindow", "Check the connections between PC and the unit and to try the update again.");
+// The unit is there, but another updater has it open.
+constexpr const char *inUse = QT_TRANSLATE_NOOP(
+    "MainWindow", "The unit is in use by another updater.\nClose the other updater and try again.");
 constexpr const char *imageMissing = QT_TRANSLATE_NOOP(
     "MainWindow", "File updater is not found.\nCheck the HD free space and try again.");
 // The image file was rewritten after its check: its last packet was not sent.

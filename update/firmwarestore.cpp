@@ -1,5 +1,6 @@
 #include "firmwarestore.h"
 
+#include "durablefile.h"
 #include "updateprotocol.h"
 
 #include <QFile>
@@ -24,30 +25,6 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-bool syncFolder(const QString &directory)
-{
-    const int fd = ::open(native(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
 // A copy where the folder's filesystem has no hard links.
 bool copyWhole(const QString &from, const QString &to)
 {
@@ -65,7 +42,7 @@ bool copyWhole(const QString &from, const QString &to)
             copied = n == 0;
             break;
         }
-        copied = writeAll(out, buffer, n);
+        copied = DurableFile::writeAll(out, buffer, n);
     }
     copied = copied && ::fsync(out) == 0;
     if (out >= 0)
@@ -122,8 +99,7 @@ void FirmwareStore::removeLeftovers(const QString &directory)
 bool FirmwareStore::begin()
 {
     discard();
-    md5Hash.reset();
-    sha256Hash.reset();
+    hasher.reset();
     writeFailed = false;
     fd = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     writeFailed = fd < 0;
@@ -134,10 +110,9 @@ bool FirmwareStore::append(const QByteArray &piece)
 {
     if (writeFailed || fd < 0)
         return false;
-    md5Hash.addData(piece);
-    sha256Hash.addData(piece);
+    hasher.add(piece);
     // A full disk or a size limit shows as a short or failed write.
-    writeFailed = !writeAll(fd, piece.constData(), piece.size());
+    writeFailed = !DurableFile::writeAll(fd, piece);
     return !writeFailed;
 }
 
@@ -156,8 +131,8 @@ FirmwareStore::Result FirmwareStore::commit(const QByteArray &expectedSha256)
         discard();
         return Result::NotWritten;
     }
-    md5Digest = md5Hash.result();
-    sha256Digest = sha256Hash.result();
+    md5Digest = hasher.md5();
+    sha256Digest = hasher.sha256();
     // Checked before anything moves: an image that is not the one the index
     // names never takes the current one's place.
     if (!expectedSha256.isEmpty() && sha256Digest != expectedSha256) {
@@ -187,7 +162,7 @@ FirmwareStore::Result FirmwareStore::commit(const QByteArray &expectedSha256)
         removeFile(temporaryBackup);
         const bool linked = ::link(native(current).constData(), native(temporaryBackup).constData()) == 0
                             || copyWhole(current, temporaryBackup);
-        if (!linked || !syncFolder(folder)
+        if (!linked || !DurableFile::syncFolder(folder)
             || std::rename(native(temporaryBackup).constData(), native(backup).constData()) != 0) {
             removeFile(temporaryBackup);
             removeFile(temporary);
@@ -200,7 +175,7 @@ FirmwareStore::Result FirmwareStore::commit(const QByteArray &expectedSha256)
     }
     // The rename succeeded, so the image stands under its name; a failed
     // sync of the folder only leaves the renames less durable.
-    syncFolder(folder);
+    DurableFile::syncFolder(folder);
     return Result::Stored;
 }
 

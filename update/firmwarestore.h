@@ -1,8 +1,9 @@
 #ifndef FIRMWARESTORE_H
 #define FIRMWARESTORE_H
 
+#include "imagehasher.h"
+
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QString>
 
 #include <functional>
@@ -70,8 +71,7 @@ private:
     QString temporaryBackup;
     int fd = -1;
     bool writeFailed = false;
-    QCryptographicHash md5Hash{QCryptographicHash::Md5};
-    QCryptographicHash sha256Hash{QCryptographicHash::Sha256};
+    ImageHasher hasher;
     QByteArray md5Digest;
     QByteArray sha256Digest;
 };

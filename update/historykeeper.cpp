@@ -1,9 +1,9 @@
 #include "historykeeper.h"
 
+#include "imagehasher.h"
 #include "unitcatalogue.h"
 #include "updateprotocol.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 
@@ -136,14 +136,12 @@ HistoryKeeper::FileDigest HistoryKeeper::digestOfFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    qint64 size = 0;
+    ImageHasher hash;
     while (!file.atEnd()) {
         const QByteArray piece = file.read(digestPieceBytes);
         if (piece.isEmpty())
             return {}; // a read error: no digest rather than a wrong one
-        hash.addData(piece);
-        size += piece.size();
+        hash.add(piece);
     }
-    return {hash.result(), size};
+    return {hash.sha256(), hash.size()};
 }

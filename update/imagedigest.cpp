@@ -1,6 +1,6 @@
 #include "imagedigest.h"
 
-#include <QCryptographicHash>
+#include "imagehasher.h"
 
 namespace ImageDigest {
 
@@ -41,7 +41,7 @@ bool matches(const QByteArray &image, const Expected &expected)
         return false;
     if (expected.sha256.isEmpty())
         return true;
-    return QCryptographicHash::hash(image, QCryptographicHash::Sha256) == expected.sha256;
+    return ImageHasher::sha256Of(image) == expected.sha256;
 }
 
 } // namespace ImageDigest

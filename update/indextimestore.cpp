@@ -1,12 +1,10 @@
 #include "indextimestore.h"
 
+#include "durablefile.h"
 #include "updateprotocol.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-
-#include <unistd.h>
 
 IndexTimeStore::IndexTimeStore(const QString &directory)
     : path_(directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::indexTimeFileName))
@@ -32,14 +30,5 @@ bool IndexTimeStore::accept(qint64 timestamp)
 {
     if (timestamp <= newestAccepted())
         return true;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = QByteArray::number(timestamp) + '\n';
-    if (file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return DurableFile::replace(path_, QByteArray::number(timestamp) + '\n');
 }

@@ -18,9 +18,8 @@ public:
     qint64 newestAccepted() const;
 
     // Keeps timestamp when it is newer than the time kept; an older or equal
-    // one leaves the file as it is. The new file is written beside the old
-    // one, synced and renamed over it, so a crash leaves one or the other
-    // whole. False when it could not be written.
+    // one leaves the file as it is. The file is replaced whole
+    // (DurableFile::replace), so a crash leaves the old or the new one. False when it could not be written.
     bool accept(qint64 timestamp);
 
     QString path() const { return path_; }

@@ -130,6 +130,7 @@ void ServerRequest::onProgress(qint64 received, qint64 total)
         return;
     }
     emit progress(DownloadProgress::percent(received, total));
+    emit this->received(received, total);
 }
 
 void ServerRequest::readMore()

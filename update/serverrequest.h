@@ -82,6 +82,8 @@ public slots:
 
 signals:
     void progress(int percent);
+    // The bytes so far and the announced size (-1 when none was).
+    void received(qint64 bytes, qint64 total);
     void done(QByteArray body);
     void failed(ServerRequest::Failure failure, QString reason);
 

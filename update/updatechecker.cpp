@@ -80,7 +80,6 @@ void UpdateChecker::setWatchdogIntervalForTesting(int milliseconds)
 }
 
 void UpdateChecker::setUnitType(UnitType type) { unitType = type; }
-void UpdateChecker::setCurVersion(unsigned char version) { curVersion = version; }
 void UpdateChecker::setCurVersion(QString version) { curVersionText = version; }
 
 QNetworkAccessManager &UpdateChecker::networkManager()
@@ -102,6 +101,7 @@ ServerRequest *UpdateChecker::newRequest(const QUrl &url, ServerReply::Body body
     }
     request = new ServerRequest(networkManager(), url, body, this);
     connect(request, &ServerRequest::progress, this, &UpdateChecker::downloadProgress);
+    connect(request, &ServerRequest::received, this, &UpdateChecker::downloadReceived);
     return request;
 }
 

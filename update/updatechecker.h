@@ -45,7 +45,6 @@ public:
     // newUpdateFileDownloaded(true) has come for a download; empty for a
     // local firmware file and before.
     QByteArray storedSha256() const { return storedDigest; }
-    void setCurVersion(unsigned char version);
     void setCurVersion(QString version);
     void checkUpdate();
     void downloadError();
@@ -62,6 +61,9 @@ signals:
     void youHaveLastVersion();
     void checkversionError(QString error);
     void downloadProgress(int percent);
+    // As downloadProgress, in bytes: those so far and the announced size
+    // (-1 when none was), for a face that shows a pace.
+    void downloadReceived(qint64 bytes, qint64 total);
     void newUpdateFileDownloaded(bool);
     void youHaveProblem(QString, QString);
     void changeUpdateFileName(QString);
@@ -141,7 +143,6 @@ private:
     // Where the image goes as it arrives, from its request until stored.
     std::unique_ptr<ImageStore> imageStore;
     UnitType unitType = ZR8;
-    quint8 curVersion = 0;
     QString curVersionText;
 
     bool problemReported = false;

@@ -1,5 +1,6 @@
 #include "updatehistory.h"
 
+#include "durablefile.h"
 #include "historyformat.h"
 #include "updateprotocol.h"
 
@@ -14,20 +15,6 @@
 
 namespace {
 
-bool writeAll(int fd, const QByteArray &data)
-{
-    qint64 done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // True when the file is empty or its last byte ends a line; a kill in the
 // middle of an append leaves a line without its line feed.
 bool endsWithLineFeed(int fd)
@@ -39,16 +26,6 @@ bool endsWithLineFeed(int fd)
         return true;
     char last = 0;
     return ::pread(fd, &last, 1, status.st_size - 1) == 1 && last == '\n';
-}
-
-bool syncFolder(const QString &directory)
-{
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 } // namespace
@@ -107,7 +84,7 @@ bool UpdateHistory::append(const QByteArray &line)
     // After a torn line the new one starts on a line of its own, or it would
     // be lost with the torn one.
     const QByteArray text = endsWithLineFeed(fd) ? line : '\n' + line;
-    bool written = writeAll(fd, text);
+    bool written = DurableFile::writeAll(fd, text);
     written = written && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
@@ -116,7 +93,7 @@ bool UpdateHistory::append(const QByteArray &line)
         errno = error;
         return false;
     }
-    if (created && !syncFolder(directory)) {
+    if (created && !DurableFile::syncFolder(directory)) {
         const int syncError = errno;
         qErrnoWarning(syncError, "Can't sync the folder of the update history %s", name.constData());
         errno = syncError;

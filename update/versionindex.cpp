@@ -86,15 +86,4 @@ std::optional<int> parseVersion(const QString &value)
     return version;
 }
 
-bool isNewerUpdater(const QString &indexVersion, int ownVersion)
-{
-    return indexVersion.toInt(nullptr, 10) > ownVersion;
-}
-
-bool isNewerFirmware(const QString &indexVersion, const QString &unitVersion)
-{
-    // A value that is not a number compares false, so it is never offered.
-    return indexVersion.toDouble() > unitVersion.toDouble();
-}
-
 } // namespace VersionIndex

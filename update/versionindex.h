@@ -35,14 +35,6 @@ QString modelKey(int unitType);
 // number gives no value: such an entry offers nothing.
 std::optional<int> parseVersion(const QString &value);
 
-// The updater version of the index is a whole number; anything else reads
-// as 0 and so is never newer.
-bool isNewerUpdater(const QString &indexVersion, int ownVersion);
-
-// Firmware versions are compared as numbers, never as text: 24 is newer than
-// 23, 23.5 is newer than 23, 023 equals 23; text that is no number reads as 0.
-bool isNewerFirmware(const QString &indexVersion, const QString &unitVersion);
-
 } // namespace VersionIndex
 
 #endif // VERSIONINDEX_H

@@ -29,6 +29,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
 struct Run {
@@ -72,6 +75,7 @@ class E2eCli : public QObject
 
 private slots:
     void help();
+    void helpCommand();
     void commandHelp_data();
     void commandHelp();
     void version();
@@ -88,6 +92,7 @@ private slots:
     void resumeOffline();
     void flash_data();
     void flash();
+    void quietFlash();
     void log();
     void noUnitAndStop();
     void translatedLines_data();
@@ -102,6 +107,8 @@ private slots:
     void benchAll_data();
     void benchAll();
     void benchWait();
+    void onTerminal_data();
+    void onTerminal();
 };
 
 void E2eCli::help()
@@ -113,6 +120,17 @@ void E2eCli::help()
                              "--sha256 HEX", "--wait[=SECONDS]", "--repeat N", "--version", "Exit codes:",
                              "130  stopped by the user"})
         QVERIFY2(run.out.contains(QLatin1String(part)), part);
+}
+
+// "help [COMMAND]" is the help of --help.
+void E2eCli::helpCommand()
+{
+    const Run program = runCli({"help"});
+    QCOMPARE(program.exitCode, 0);
+    QCOMPARE(program.out, runCli({"--help"}).out);
+    const Run flash = runCli({"help", "flash"});
+    QCOMPARE(flash.exitCode, 0);
+    QCOMPARE(flash.out, runCli({"flash", "-h"}).out);
 }
 
 void E2eCli::commandHelp_data()
@@ -155,6 +173,8 @@ void E2eCli::badUsage_data()
                                      << "quilmo-cli: unknown command 'upgrade'; see 'quilmo-cli --help'\n";
     QTest::newRow("flash without file") << QStringList{"flash", "--yes"}
                                         << "quilmo-cli: flash needs FILE; see 'quilmo-cli flash --help'\n";
+    QTest::newRow("a flag twice") << QStringList{"list", "-q", "--quiet"}
+                                  << "quilmo-cli: --quiet is given more than once; see 'quilmo-cli list --help'\n";
     QTest::newRow("bad digest") << QStringList{"flash", "fw.sb", "--sha256", "12ab"}
                                 << "quilmo-cli: --sha256 needs 64 hexadecimal characters, not '12ab'; see "
                                    "'quilmo-cli flash --help'\n";
@@ -163,10 +183,18 @@ void E2eCli::badUsage_data()
 void E2eCli::badUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QTEST(run.err, "line");
+    QCOMPARE(run.err, line);
+    // With --json the object comes too, with the same line.
+    const Run json = runCli(arguments + QStringList{"--json"});
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(object.value("outcome").toString(), QStringLiteral("failed"));
+    QCOMPARE(object.value("exitCode").toInt(), 1);
+    QCOMPARE(object.value("failure").toString() + "\n", json.err);
 }
 
 void E2eCli::waitHearsPluggedUnit_data()
@@ -247,12 +275,24 @@ public:
         environment.insert(QStringLiteral("LANG"), lang);
     }
 
+    // stdin and stderr on this terminal (a pseudo-terminal's other end).
+    void useTerminal(const QString &path, const QByteArray &term)
+    {
+        terminal = path;
+        environment.insert(QStringLiteral("TERM"), QString::fromLatin1(term));
+        environment.remove(QStringLiteral("COLUMNS"));
+    }
+
     void start(const QStringList &unitOptions, const QStringList &arguments)
     {
         out.clear();
         err.clear();
         process = std::make_unique<ChildProcess>();
         process->setProcessEnvironment(environment);
+        if (!terminal.isEmpty()) {
+            process->setStandardInputFile(terminal);
+            process->setStandardErrorFile(terminal);
+        }
         process->setWorkingDirectory(work.path());
         process->start(QStringLiteral(QUILMO_HIDRAW_UNIT),
                        unitOptions + QStringList{"--record", record.path(), "--", QStringLiteral(QUILMO_CLI_BINARY)}
@@ -306,7 +346,14 @@ public:
         return values;
     }
     QByteArray unitImage(int node) const { return readFile(record.path() + QStringLiteral("/hidraw%1.bin").arg(node)); }
-    QStringList dataFiles() const { return QDir(dataDir()).entryList(QDir::Files | QDir::Hidden); }
+    // What a run left in its data folder, the folder's lock file aside (a
+    // run that writes there makes it, and it stays, naming no one).
+    QStringList dataFiles() const
+    {
+        QStringList files = QDir(dataDir()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(QStringLiteral("updater.lock"));
+        return files;
+    }
 
     QByteArray out;
     QByteArray err;
@@ -315,6 +362,7 @@ private:
     QTemporaryDir home;
     QTemporaryDir work;
     QTemporaryDir record;
+    QString terminal;
     QProcessEnvironment environment;
     std::unique_ptr<ChildProcess> process;
 };
@@ -539,6 +587,21 @@ void E2eCli::flash()
     QCOMPARE(run.dataFiles(), QStringList{"history.jsonl"});
 }
 
+// --quiet: nothing but failures, not even the notice that the computer
+// may sleep (no login manager here); the run's report still has it.
+void E2eCli::quietFlash()
+{
+    const QByteArray image = sampleImage(3001, 5);
+    CliRun run;
+    QVERIFY(writeFile(run.workFile("zr8.sb"), image));
+    QCOMPARE(run.run({"--type", "ZR8"}, {"flash", run.workFile("zr8.sb"), "-y", "-q"}), 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.unitImage(0), image);
+    QCOMPARE(run.run({"--type", "ZR8"}, {"flash", run.workFile("zr8.sb"), "-y"}), 0);
+    QVERIFY2(run.err.contains("No sleep lock"), run.err.constData());
+}
+
 void E2eCli::log()
 {
     CliRun run;
@@ -611,7 +674,7 @@ void E2eCli::signalMidTransfer()
     CliRun run;
     QVERIFY(writeFile(run.workFile("zr8.sb"), image));
     run.start({"--type", "ZR8"}, {"flash", "--yes", run.workFile("zr8.sb")});
-    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %\n"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %"), 15000);
     run.signal(SIGINT);
     QTRY_VERIFY_WITH_TIMEOUT(run.errContains("A firmware update is in progress; it will finish first.\n"), 15000);
     run.signal(SIGTERM);
@@ -918,6 +981,107 @@ void E2eCli::benchWait()
     // One download served all four.
     QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
     QCOMPARE(readFile(run.dataFile("history.jsonl")).count("\"kind\":\"begin\""), 4);
+}
+
+// update on a terminal as a user meets it: the question in the user's
+// language, an unclear answer asked again, and every progress line within
+// the terminal's width, each phase up to 100 %; under TERM=dumb whole lines.
+void E2eCli::onTerminal_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("term");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QByteArray>("prompt");
+    QTest::addColumn<QByteArray>("unclear");  // typed first
+    QTest::addColumn<QByteArray>("again");    // the line that asks again
+    QTest::addColumn<QByteArray>("yes");      // typed then
+    QTest::addColumn<QByteArray>("installed"); // the install's last line
+    QTest::newRow("German, 30 columns") << "de_DE.UTF-8" << QByteArray("xterm") << 30
+                                        << QByteArray("ZR8 von 2.3 auf 2.4 aktualisieren? [j/N] ")
+                                        << QByteArray("vielleicht") << QByteArray("Bitte mit j oder n antworten.")
+                                        << QByteArray("j") << QByteArray("Installation  100 %");
+    QTest::newRow("Russian, 40 columns") << "ru_RU.UTF-8" << QByteArray("xterm") << 40
+                                         << QByteArray("Обновить ZR8 с 2.3 до 2.4? [д/Н] ") << QByteArray("y/n")
+                                         << QByteArray("Ответьте д или н.") << QByteArray("Да")
+                                         << QByteArray("Установка  100 %");
+    QTest::newRow("English, TERM=dumb") << "C.UTF-8" << QByteArray("dumb") << 80
+                                        << QByteArray("Update ZR8 from 2.3 to 2.4? [y/N] ") << QByteArray("sure")
+                                        << QByteArray("Please answer y or n.") << QByteArray("y")
+                                        << QByteArray("Installing: 100 %");
+}
+
+void E2eCli::onTerminal()
+{
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, term);
+    QFETCH(int, columns);
+    const QByteArray image = sampleImage(90000, 7); // a second and a half of sending
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+
+    int master = -1, slave = -1;
+    struct winsize size = {};
+    size.ws_row = 24;
+    size.ws_col = static_cast<unsigned short>(columns);
+    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray screen;
+    const auto readScreen = [&] {
+        char bytes[4096];
+        ssize_t n;
+        while ((n = ::read(master, bytes, sizeof bytes)) > 0)
+            screen.append(bytes, static_cast<int>(n));
+        return screen;
+    };
+    const auto type = [&](const QByteArray &line) {
+        const QByteArray typed = line + '\n';
+        QCOMPARE(::write(master, typed.constData(), size_t(typed.size())), ssize_t(typed.size()));
+    };
+
+    CliRun run;
+    run.setLanguage(lang);
+    run.useTerminal(QString::fromLocal8Bit(::ttyname(slave)), term);
+    run.start({"--type", "ZR8"}, {"update"});
+    QFETCH(QByteArray, prompt);
+    QTRY_VERIFY_WITH_TIMEOUT(readScreen().endsWith(prompt), 20000);
+    QFETCH(QByteArray, unclear);
+    type(unclear);
+    QFETCH(QByteArray, again);
+    QTRY_VERIFY_WITH_TIMEOUT(readScreen().endsWith(again + "\r\n" + prompt), 10000);
+    QFETCH(QByteArray, yes);
+    type(yes);
+    const int exitCode = run.finish();
+    readScreen();
+    ::close(master);
+    ::close(slave);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(run.unitImage(0), image);
+
+    const QString shown = QString::fromUtf8(screen);
+    QFETCH(QByteArray, installed);
+    QVERIFY2(shown.contains(QString::fromUtf8(installed)), qPrintable(shown));
+    // Whole lines only: no return but the terminal's own before a line feed.
+    if (term == "dumb")
+        QVERIFY2(!shown.contains(QLatin1String("\033[K")) && !shown.contains(QRegularExpression("\r(?!\n)")),
+                 qPrintable(shown));
+    // A progress line, between two returns: never as wide as the terminal.
+    int progressLines = 0;
+    for (QString piece : shown.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts)) {
+        piece.remove(QStringLiteral("\033[K"));
+        if (!piece.contains(QLatin1String(" %")))
+            continue; // the question, a diagnostic
+        ++progressLines;
+        QVERIFY2(piece.size() < columns, qPrintable(piece));
+    }
+    QVERIFY(progressLines >= 3);
+    if (term == "dumb")
+        QVERIFY2(progressLines <= 33, qPrintable(shown)); // a tenth at a time, three phases
+    // The last progress line is ended: what follows has a line of its own.
+    const QString after = shown.mid(shown.lastIndexOf(QString::fromUtf8(installed)) + QString::fromUtf8(installed).size());
+    QVERIFY2(after.startsWith(QLatin1String("\033[K\r\n")) || after.startsWith(QLatin1String("\r\n")),
+             qPrintable(after));
 }
 
 QTEST_GUILESS_MAIN(E2eCli)

@@ -22,7 +22,6 @@ public:
     // Null until the first request: the network stack is made on first use.
     QNetworkAccessManager *manager() { return c.manager.get(); }
     UnitType &unitType() { return c.unitType; }
-    quint8 &curVersion() { return c.curVersion; }
     QString &curVersionText() { return c.curVersionText; }
 
     ServerRequest *request() { return c.request; }
