@@ -48,7 +48,7 @@ void BenchSession::connectChecker()
     connect(checker, &UpdateChecker::youHaveLastVersion, this, &BenchSession::onYouHaveLastVersion,
             Qt::QueuedConnection);
     connect(checker, &UpdateChecker::youHaveProblem, this, &BenchSession::onYouHaveProblem, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::downloadProgress, this, &BenchSession::onDownloadProgress);
+    connect(checker, &UpdateChecker::downloadReceived, this, &BenchSession::onDownloadReceived);
     connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { checkDownloading = true; });
     connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { checkedFile = name; });
     connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
@@ -208,18 +208,18 @@ void BenchSession::onYouHaveProblem(const QString &msg, const QString &msg2)
                    CliOutput::failureLine(windowText("Error"), text));
 }
 
-void BenchSession::onDownloadProgress(int percent)
+void BenchSession::onDownloadReceived(qint64 bytes, qint64 total)
 {
     // The download's own line only while no transfer shares the terminal.
     if (!checkDownloading || run->isFinished() || anySending())
         return;
-    const ProgressLine::Form form =
-        ::isatty(STDERR_FILENO) == 1 ? ProgressLine::Form::Terminal : ProgressLine::Form::Plain;
     if (!progress) {
-        progress = std::make_unique<ProgressLine>(QCoreApplication::translate("quilmo-cli", "Downloading"), form);
+        progress = std::make_unique<ProgressLine>(QCoreApplication::translate("quilmo-cli", "Downloading"),
+                                                  ProgressLine::formFor(STDERR_FILENO), 0,
+                                                  ProgressLine::columnsOf(STDERR_FILENO));
         progressClock.start();
     }
-    const QString text = progress->update(percent, 100, progressClock.elapsed());
+    const QString text = progress->update(bytes, total, progressClock.elapsed());
     if (!text.isEmpty()) {
         run->output().progress(text);
         progressShown = true;
@@ -230,8 +230,12 @@ void BenchSession::onImageReady()
 {
     if (run->isFinished() || checkingType < 0)
         return;
-    if (checkDownloading)
-        clearProgress();
+    if (checkDownloading && progress) {
+        // The download's line ends at 100 %, as the single unit's does.
+        run->output().progress(progress->finish(true));
+        progress.reset();
+        progressShown = false;
+    }
     checkDownloading = false;
     const QString file = checkedFile.isEmpty()
                              ? ApplicationDirectory::path() + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName)

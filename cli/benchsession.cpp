@@ -6,6 +6,7 @@
 
 #include "applicationdirectory.h"
 #include "benchunit.h"
+#include "clidiagnostics.h"
 #include "clioutput.h"
 #include "commandrun.h"
 #include "exitcode.h"
@@ -375,9 +376,8 @@ void BenchSession::summarize()
 void BenchSession::line(const QString &text)
 {
     // The shared progress line gives way to the line and comes back with
-    // the next progress.
-    if (progressShown && ::isatty(STDERR_FILENO) == 1)
-        run->output().progress(QStringLiteral("\r\033[K"));
+    // the next progress: the transfers' lines are never interleaved.
+    eraseProgress();
     run->output().notice(text);
 }
 
@@ -392,10 +392,10 @@ void BenchSession::showProgress()
     }
     if (total <= 0)
         return;
-    const ProgressLine::Form form =
-        ::isatty(STDERR_FILENO) == 1 ? ProgressLine::Form::Terminal : ProgressLine::Form::Plain;
     if (!progress) {
-        progress = std::make_unique<ProgressLine>(QCoreApplication::translate("quilmo-cli", "Sending"), form);
+        progress = std::make_unique<ProgressLine>(QCoreApplication::translate("quilmo-cli", "Sending"),
+                                                  ProgressLine::formFor(STDERR_FILENO), 0,
+                                                  ProgressLine::columnsOf(STDERR_FILENO));
         progressClock.start();
     }
     const QString text = progress->update(sent, total, progressClock.elapsed());
@@ -407,8 +407,17 @@ void BenchSession::showProgress()
 
 void BenchSession::clearProgress()
 {
-    if (progress && progressShown)
-        run->output().progress(::isatty(STDERR_FILENO) == 1 ? QStringLiteral("\r\033[K") : progress->finish());
+    eraseProgress();
     progress.reset();
     progressShown = false;
+}
+
+void BenchSession::eraseProgress()
+{
+    // The shared line is rewritten in place on a terminal: erased, it
+    // leaves nothing open; whole lines need no erasing.
+    if (!progressShown || ProgressLine::formFor(STDERR_FILENO) != ProgressLine::Form::Terminal)
+        return;
+    run->output().progress(QStringLiteral("\r\033[K"));
+    CliDiagnostics::markLineOpen(false);
 }

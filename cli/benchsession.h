@@ -90,7 +90,7 @@ private:
     void onYouHaveLastVersion();
     void onYouHaveProblem(const QString &msg, const QString &msg2);
     void onImageReady();
-    void onDownloadProgress(int percent);
+    void onDownloadReceived(qint64 bytes, qint64 total);
     void imageReady(const QString &file);
     // The check of checkingType has ended: every unit of it waiting is given
     // what the bench now knows, or ended with failure.
@@ -103,6 +103,7 @@ private:
     void onUnitEnded(BenchUnit *unit);
     void showProgress();
     void clearProgress();
+    void eraseProgress();
     void line(const QString &text);
     void endIfDone();
     void summarize();

@@ -811,7 +811,7 @@ void E2eCli::imageChanged()
         changeFile(path, change, other);
         run.signal(SIGUSR1);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %\n"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %"), 15000);
         changeFile(path, change, other);
     }
     const int code = run.finish();
@@ -849,7 +849,7 @@ void E2eCli::stopUnderRepeat()
     run.start({"--type", "ZR8", "--plug-later"}, {"update", "--yes", "--wait", "--repeat", "2"});
     QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Waiting for a unit to be plugged in...\n"), 15000);
     run.signal(SIGUSR1);
-    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %\n"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %"), 15000);
     run.signal(SIGINT);
     QCOMPARE(run.finish(), 0);
     QVERIFY2(run.err.contains("A firmware update is in progress; it will finish first.\n"), run.err.constData());
