@@ -92,8 +92,9 @@ private:
     void onInstallProgress(int value);
     void onTransferEnded(const RunEnd::End &end);
     // knownBytesPerMs as for ProgressLine (percentSteps: the phase's steps
-    // are percents, shown without a pace). completed: the phase has ended,
-    // and its line says 100 %.
+    // are percents, shown without a pace; the transfer's pace: its time
+    // left is the core's estimate). completed: the phase has ended, and its
+    // line says 100 %.
     void showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs = 0);
     void endProgress(bool completed = false);
 

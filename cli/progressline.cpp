@@ -74,6 +74,8 @@ QString ProgressLine::update(qint64 done, qint64 total, qint64 elapsedMs)
     lastDone = done;
     lastTotal = total;
     lastMs = elapsedMs;
+    if (knownBytesPerMs > 0)
+        estimate.add(elapsedMs, done, total);
     const int percent = percentOf(done, total);
 
     if (form == Form::Plain) {
@@ -129,8 +131,12 @@ QString ProgressLine::text(qint64 done, qint64 total, const QString &separator, 
         if (knownBytesPerMs != percentSteps) {
             qint64 leftMs = -1;
             const qint64 left = qMax<qint64>(0, total - done);
-            if (knownBytesPerMs > 0)
-                leftMs = (left + knownBytesPerMs - 1) / knownBytesPerMs;
+            if (knownBytesPerMs > 0) {
+                // The transfer's time left is the core's estimate, the one
+                // the window shows.
+                const int seconds = left == 0 ? 0 : estimate.secondsLeft();
+                leftMs = seconds < 0 ? -1 : qint64(seconds) * 1000;
+            }
             else if (rate > 0 || left == 0)
                 leftMs = rate > 0 ? static_cast<qint64>(left * 1000.0 / rate) : 0;
             // Whole lines say only what is known.

@@ -1,6 +1,8 @@
 #ifndef PROGRESSLINE_H
 #define PROGRESSLINE_H
 
+#include "transferestimate.h"
+
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -31,8 +33,10 @@ public:
     // the log): the line shows the percent alone.
     static constexpr qint64 percentSteps = -1;
 
-    // knownBytesPerMs: the pace when it is known beforehand, for the time
-    // left; 0 measures it; percentSteps. columns: the terminal's width, 0
+    // knownBytesPerMs: the pace when it is known beforehand (the transfer's,
+    // TransferEstimate::nominalBytesPerMs): the time left is then the
+    // transfer's estimate, TransferEstimate, the window's too; 0 measures
+    // it; percentSteps. columns: the terminal's width, 0
     // when not known (the terminal form then takes 80).
     ProgressLine(const QString &phase, Form form, qint64 knownBytesPerMs = 0, int columns = 0);
 
@@ -75,6 +79,7 @@ private:
     QString phase;
     Form form;
     qint64 knownBytesPerMs;
+    TransferEstimate estimate;
     int columns;
     QVector<Sample> samples; // the last second and the one before it
     int lastTenth = 0;        // plain form: the tenth last written

@@ -12,6 +12,7 @@
 #include "terminalquestion.h"
 #include "unitmessages.h"
 #include "updatedecision.h"
+#include "transferestimate.h"
 #include "updaterun.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr qint64 transferBytesPerMs = 60;
-
 QString digestMismatchLine(const QString &file, const QByteArray &digest, const QByteArray &wanted)
 {
     return QCoreApplication::translate("quilmo-cli", "%1 has the SHA-256 %2, not %3: nothing was sent.")
@@ -97,7 +96,8 @@ void CliSession::flashImage(std::shared_ptr<BoundImage> image, std::optional<int
 
 void CliSession::onSendingBytes(qint64 sent, qint64 total)
 {
-    showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total, transferBytesPerMs);
+    showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total,
+                 qint64(TransferEstimate::nominalBytesPerMs));
 }
 
 void CliSession::onInstalling()

@@ -274,11 +274,15 @@ void TestCli::progressTerminal_data()
 
     const QString sending = QStringLiteral("Sending"), downloading = QStringLiteral("Downloading");
     const QString japanese = QStringLiteral("ダウンロード中"); // 14 columns
-    // The transfer's time left comes from its pace, not from the one measured.
+    // The transfer's time left is the core's estimate, the one the window
+    // shows: the unit's pace until a second of sending is known, then the
+    // pace of the last seconds.
     QTest::newRow("transfer at its pace") << sending << qint64(300000) << qint64(600000) << qint64(5000) << qint64(60)
                                           << 80 << "\rSending   50 %  60.0 kB/s  0:05 left\033[K";
     QTest::newRow("transfer slower than its pace") << sending << qint64(300000) << qint64(600000) << qint64(10000)
-                                                   << qint64(60) << 80 << "\rSending   50 %  30.0 kB/s  0:05 left\033[K";
+                                                   << qint64(60) << 80 << "\rSending   50 %  30.0 kB/s  0:10 left\033[K";
+    QTest::newRow("transfer, under a second") << sending << qint64(15000) << qint64(600000) << qint64(500)
+                                              << qint64(60) << 80 << "\rSending    2 %  -- B/s  0:10 left\033[K";
     QTest::newRow("download, measured") << downloading << qint64(1000000) << qint64(4000000) << qint64(2000)
                                         << qint64(0) << 80 << "\rDownloading   25 %  500.0 kB/s  0:06 left\033[K";
     // A first burst is no pace: none is shown before a second of data.

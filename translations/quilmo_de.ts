@@ -545,16 +545,6 @@ Prüfen Sie die Verbindung zwischen PC und Controller und versuchen Sie die Aktu
         <translation>Der Controller wurde gefunden, aber der Zugriff wurde verweigert. Um ihn zu erlauben, installieren Sie die udev-Regel 70-quilmo-units.rules, wie es in der README des Updaters beschrieben ist, und schließen Sie den Controller neu an.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>Die Firmware-Datei hat sich nach der Prüfung geändert; sie wurde daher nicht vollständig gesendet und nichts wurde installiert.
-Versuchen Sie das Update erneut.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>Der Update-Verlauf %1 kann nicht geschrieben werden: %2. Es wurde nichts gesendet.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Das Gerät wird von einem anderen Updater verwendet.
@@ -563,6 +553,16 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Der Ordner %1 des Quilmo updater wird von einem anderen Updater verwendet (Prozess %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Die Firmware-Datei hat sich nach der Prüfung geändert; sie wurde daher nicht vollständig gesendet und nichts wurde installiert.
+Versuchen Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Der Update-Verlauf %1 kann nicht geschrieben werden: %2. Es wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
         <translation>Installation</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>belegt: von einem anderen Updater verwendet</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: übersprungen (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Schließen Sie den anderen Updater und versuchen Sie es erneut.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Übersprungen: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>belegt: von einem anderen Updater verwendet</translation>
     </message>
 </context>
 </TS>

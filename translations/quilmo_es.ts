@@ -545,16 +545,6 @@ Compruebe la conexión entre el PC y el controlador e intente actualizar de nuev
         <translation>Se encontró el controlador, pero se denegó el acceso. Para permitirlo, instale la regla de udev 70-quilmo-units.rules como se describe en el README del actualizador y vuelva a conectar el controlador.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>El archivo de firmware cambió después de comprobarlo, así que no se envió completo y no se instaló nada.
-Vuelva a intentar la actualización.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>No se puede escribir el historial de actualizaciones %1: %2. No se envió nada.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>La unidad está en uso por otro actualizador.
@@ -563,6 +553,16 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>La carpeta %1 del actualizador de Quilmo está en uso por otro actualizador (proceso %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>El archivo de firmware cambió después de comprobarlo, así que no se envió completo y no se instaló nada.
+Vuelva a intentar la actualización.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>No se puede escribir el historial de actualizaciones %1: %2. No se envió nada.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
         <translation>Instalación</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: en uso por otro actualizador</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: omitida (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Cierre el otro actualizador e inténtelo de nuevo.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Omitidas: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>ocupada: en uso por otro actualizador</translation>
     </message>
 </context>
 </TS>

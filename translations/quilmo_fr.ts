@@ -545,16 +545,6 @@ Vérifiez la connexion entre le PC et le contrôleur, puis relancez la mise à j
         <translation>Le contrôleur a été trouvé, mais l&apos;accès a été refusé. Pour l&apos;autoriser, installez la règle udev 70-quilmo-units.rules comme l&apos;indique le README du programme de mise à jour, puis rebranchez le contrôleur.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>Le fichier du firmware a changé après sa vérification : il n’a donc pas été envoyé en entier et rien n’a été installé.
-Réessayez la mise à jour.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>L’historique des mises à jour %1 ne peut pas être écrit : %2. Rien n’a été envoyé.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Le contrôleur est utilisé par un autre programme de mise à jour.
@@ -563,6 +553,16 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Le dossier %1 du programme de mise à jour Quilmo est utilisé par un autre programme de mise à jour (processus %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Le fichier du firmware a changé après sa vérification : il n’a donc pas été envoyé en entier et rien n’a été installé.
+Réessayez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>L’historique des mises à jour %1 ne peut pas être écrit : %2. Rien n’a été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
         <translation>Installation</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupé : utilisé par un autre programme de mise à jour</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1 : ignorée (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Fermez l&apos;autre programme de mise à jour et réessayez.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignorées : %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>occupé : utilisé par un autre programme de mise à jour</translation>
     </message>
 </context>
 </TS>

@@ -545,16 +545,6 @@ Controllare il collegamento tra PC e controller e riprovare l&apos;aggiornamento
         <translation>Il controller è stato trovato, ma l&apos;accesso è stato negato. Per consentirlo, installare la regola udev 70-quilmo-units.rules come descritto nel README del programma di aggiornamento e ricollegare il controller.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>Il file del firmware è cambiato dopo il controllo, quindi non è stato inviato per intero e non è stato installato nulla.
-Riprova l&apos;aggiornamento.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>Impossibile scrivere la cronologia degli aggiornamenti %1: %2. Non è stato inviato nulla.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>L&apos;unità è in uso da un altro programma di aggiornamento.
@@ -563,6 +553,16 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>La cartella %1 del programma di aggiornamento Quilmo è in uso da un altro programma di aggiornamento (processo %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Il file del firmware è cambiato dopo il controllo, quindi non è stato inviato per intero e non è stato installato nulla.
+Riprova l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Impossibile scrivere la cronologia degli aggiornamenti %1: %2. Non è stato inviato nulla.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
         <translation>Installazione</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>occupata: in uso da un altro programma di aggiornamento</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: saltata (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Chiudi l&apos;altro programma di aggiornamento e riprova.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Saltate: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>occupata: in uso da un altro programma di aggiornamento</translation>
     </message>
 </context>
 </TS>

@@ -545,16 +545,6 @@ PC とコントローラーの接続を確認して、もう一度更新して�
         <translation>コントローラーが見つかりましたが、アクセスが拒否されました。許可するには、アップデーターの README の説明に従って udev ルール 70-quilmo-units.rules をインストールし、コントローラーを接続し直してください。</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>ファームウェアファイルが確認後に変更されたため、すべては送信されず、何もインストールされませんでした。
-もう一度アップデートしてください。</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>アップデート履歴 %1 に書き込めません: %2。何も送信されていません。</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>このユニットは別のアップデーターが使用中です。
@@ -563,6 +553,16 @@ Close the other updater and try again.</source>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Quilmo アップデーターのフォルダー %1 は別のアップデーターが使用中です (プロセス %2)。</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>ファームウェアファイルが確認後に変更されたため、すべては送信されず、何もインストールされませんでした。
+もう一度アップデートしてください。</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>アップデート履歴 %1 に書き込めません: %2。何も送信されていません。</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Close the other updater and try again.</source>
         <translation>インストール</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>使用中: 別のアップデーターが使用しています</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: スキップ（%2）</translation>
     </message>
@@ -818,10 +822,6 @@ Close the other updater and try again.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>スキップ: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>使用中: 別のアップデーターが使用しています</translation>
     </message>
 </context>
 </TS>

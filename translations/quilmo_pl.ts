@@ -545,16 +545,6 @@ Sprawdź połączenie między komputerem a kontrolerem i spróbuj ponownie przep
         <translation>Znaleziono kontroler, ale odmówiono dostępu. Aby zezwolić na dostęp, zainstaluj regułę udev 70-quilmo-units.rules zgodnie z opisem w pliku README programu aktualizującego i podłącz kontroler ponownie.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>Plik oprogramowania zmienił się po sprawdzeniu, więc nie został wysłany w całości i nic nie zostało zainstalowane.
-Spróbuj ponownie przeprowadzić aktualizację.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>Nie można zapisać historii aktualizacji %1: %2. Nic nie zostało wysłane.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Urządzenie jest używane przez inny program aktualizujący.
@@ -563,6 +553,16 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Folder %1 programu aktualizującego Quilmo jest używany przez inny program aktualizujący (proces %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Plik oprogramowania zmienił się po sprawdzeniu, więc nie został wysłany w całości i nic nie zostało zainstalowane.
+Spróbuj ponownie przeprowadzić aktualizację.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Nie można zapisać historii aktualizacji %1: %2. Nic nie zostało wysłane.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
         <translation>Instalowanie</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>zajęte: używane przez inny program aktualizujący</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: pominięto (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Zamknij inny program aktualizujący i spróbuj ponownie.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Pominięto: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>zajęte: używane przez inny program aktualizujący</translation>
     </message>
 </context>
 </TS>

@@ -545,16 +545,6 @@ Verifique a conexão entre o PC e o controlador e tente atualizar novamente.</tr
         <translation>O controlador foi encontrado, mas o acesso foi negado. Para permitir, instale a regra do udev 70-quilmo-units.rules como descrito no README do atualizador e reconecte o controlador.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>O arquivo de firmware mudou depois de ser verificado, então não foi enviado por inteiro e nada foi instalado.
-Tente a atualização novamente.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>Não é possível gravar o histórico de atualizações %1: %2. Nada foi enviado.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>A unidade está em uso por outro atualizador.
@@ -563,6 +553,16 @@ Feche o outro atualizador e tente novamente.</translation>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>A pasta %1 do atualizador Quilmo está em uso por outro atualizador (processo %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>O arquivo de firmware mudou depois de ser verificado, então não foi enviado por inteiro e nada foi instalado.
+Tente a atualização novamente.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Não é possível gravar o histórico de atualizações %1: %2. Nada foi enviado.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Feche o outro atualizador e tente novamente.</translation>
         <translation>Instalação</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>ocupada: em uso por outro atualizador</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: ignorada (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Feche o outro atualizador e tente novamente.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignoradas: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>ocupada: em uso por outro atualizador</translation>
     </message>
 </context>
 </TS>

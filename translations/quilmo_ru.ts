@@ -545,16 +545,6 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контроллер найден, но доступ к нему запрещён. Чтобы разрешить доступ, установите правило udev 70-quilmo-units.rules, как описано в README программы обновления, и переподключите контроллер.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>Файл прошивки изменился после проверки, поэтому он не был отправлен целиком и ничего не установлено.
-Попробуйте обновить ещё раз.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>Не удаётся записать журнал обновлений %1: %2. Ничего не отправлено.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Устройство используется другой программой обновления.
@@ -563,6 +553,16 @@ Close the other updater and try again.</source>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Папка %1 программы обновления Quilmo используется другой программой обновления (процесс %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Файл прошивки изменился после проверки, поэтому он не был отправлен целиком и ничего не установлено.
+Попробуйте обновить ещё раз.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Не удаётся записать журнал обновлений %1: %2. Ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Close the other updater and try again.</source>
         <translation>Установка</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>занято: используется другой программой обновления</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: пропущено (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Close the other updater and try again.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>Пропущено: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>занято: используется другой программой обновления</translation>
     </message>
 </context>
 </TS>

@@ -545,16 +545,6 @@ Check the connections between PC and the unit and to try the update again.</sour
         <translation>Контролер знайдено, але доступ до нього заборонено. Щоб дозволити доступ, встановіть правило udev 70-quilmo-units.rules, як описано в README програми оновлення, і під&apos;єднайте контролер знову.</translation>
     </message>
     <message>
-        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
-Try the update again.</source>
-        <translation>Файл прошивки змінився після перевірки, тому його не надіслано повністю і нічого не встановлено.
-Спробуйте оновити ще раз.</translation>
-    </message>
-    <message>
-        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
-        <translation>Не вдається записати журнал оновлень %1: %2. Нічого не надіслано.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another updater.
 Close the other updater and try again.</source>
         <translation>Пристрій використовується іншою програмою оновлення.
@@ -563,6 +553,16 @@ Close the other updater and try again.</source>
     <message>
         <source>The Quilmo updater&apos;s folder %1 is in use by another updater (process %2).</source>
         <translation>Тека %1 програми оновлення Quilmo використовується іншою програмою оновлення (процес %2).</translation>
+    </message>
+    <message>
+        <source>The firmware file changed after it was checked, so it was not sent whole and nothing was installed.
+Try the update again.</source>
+        <translation>Файл прошивки змінився після перевірки, тому його не надіслано повністю і нічого не встановлено.
+Спробуйте оновити ще раз.</translation>
+    </message>
+    <message>
+        <source>The update history %1 cannot be written: %2. Nothing was sent.</source>
+        <translation>Не вдається записати журнал оновлень %1: %2. Нічого не надіслано.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +800,10 @@ Close the other updater and try again.</source>
         <translation>Встановлення</translation>
     </message>
     <message>
+        <source>busy: in use by another updater</source>
+        <translation>зайнято: використовується іншою програмою оновлення</translation>
+    </message>
+    <message>
         <source>%1: skipped (%2)</source>
         <translation>%1: пропущено (%2)</translation>
     </message>
@@ -818,10 +822,6 @@ Close the other updater and try again.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>Пропущено: %1</translation>
-    </message>
-    <message>
-        <source>busy: in use by another updater</source>
-        <translation>зайнято: використовується іншою програмою оновлення</translation>
     </message>
 </context>
 </TS>

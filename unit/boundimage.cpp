@@ -83,20 +83,18 @@ std::shared_ptr<BoundImage> BoundImage::another() const
 
 bool BoundImage::pass()
 {
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    QCryptographicHash sha256(QCryptographicHash::Sha256);
+    ImageHasher hash;
     QByteArray piece(int(pieceBytes), Qt::Uninitialized);
     qint64 offset = 0;
     while (offset < size_) {
         const qint64 wanted = qMin(pieceBytes, size_ - offset);
         if (readAt(fd, piece.data(), wanted, offset) != wanted)
             return false;
-        md5.addData(piece.constData(), int(wanted));
-        sha256.addData(piece.constData(), int(wanted));
+        hash.add(piece.constData(), wanted);
         offset += wanted;
     }
-    digests_.md5Hex = md5.result().toHex();
-    digests_.sha256 = sha256.result();
+    digests_.md5Hex = hash.md5().toHex();
+    digests_.sha256 = hash.sha256();
     digests_.size = size_;
     return true;
 }
@@ -132,7 +130,7 @@ bool BoundImage::read(qint64 offset, char *bytes, qint64 count)
     }
     std::memcpy(bytes, buffer.constData() + (offset - bufferOffset), size_t(count));
     if (offset == sentUpTo) {
-        sent.addData(bytes, int(count));
+        sent.add(bytes, count);
         sentUpTo += count;
     } else {
         sentInOrder = false;
@@ -148,5 +146,5 @@ bool BoundImage::sentMatches()
     struct stat status {};
     if (::fstat(fd, &status) != 0 || status.st_size != size_)
         return false;
-    return sent.result() == digests_.sha256;
+    return sent.sha256() == digests_.sha256;
 }

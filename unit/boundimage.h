@@ -2,7 +2,8 @@
 #define BOUNDIMAGE_H
 
 #include <QByteArray>
-#include <QCryptographicHash>
+#include "imagehasher.h"
+
 #include <QString>
 
 #include <memory>
@@ -69,7 +70,7 @@ private:
     Digests digests_;
 
     // What read() has handed out, digested in order.
-    QCryptographicHash sent{QCryptographicHash::Sha256};
+    ImageHasher sent;
     qint64 sentUpTo = 0;
     bool sentInOrder = true;
     // A window of the file, so that a 60-byte packet is no system call.
