@@ -1134,8 +1134,10 @@ void E2eCli::reports()
 void E2eCli::bundleCarriedOffline_data()
 {
     QTest::addColumn<bool>("changed");
-    QTest::newRow("as made") << false;
-    QTest::newRow("a byte of the image changed") << true;
+    QTest::addColumn<bool>("all");
+    QTest::newRow("as made") << false << false;
+    QTest::newRow("a byte of the image changed") << true << false;
+    QTest::newRow("as made, two units at once") << false << true;
 }
 
 // A bundle made from the update server, the server gone, the bundle copied
@@ -1144,6 +1146,7 @@ void E2eCli::bundleCarriedOffline_data()
 void E2eCli::bundleCarriedOffline()
 {
     QFETCH(bool, changed);
+    QFETCH(bool, all);
     SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     const QByteArray image = sampleImage(5000, 9);
     QTemporaryDir made, carried;
@@ -1166,7 +1169,8 @@ void E2eCli::bundleCarriedOffline()
         QVERIFY(writeFile(carried.filePath(imagePath), bytes));
     }
     CliRun run;
-    const int exitCode = run.run({"--type", "ZR8"}, {"update", "--yes", "--from", carried.path()});
+    const int exitCode = all ? run.run({"--type", "ZR8", "--units", "2"}, {"update", "--yes", "--all", "--from", carried.path()})
+                             : run.run({"--type", "ZR8"}, {"update", "--yes", "--from", carried.path()});
     if (changed) {
         QCOMPARE(exitCode, 1);
         QVERIFY2(run.err.contains("The downloaded image does not match the update server's index."), run.err.constData());
@@ -1176,6 +1180,8 @@ void E2eCli::bundleCarriedOffline()
     }
     QCOMPARE(exitCode, 0);
     QCOMPARE(run.unitImage(0), image);
+    if (all)
+        QCOMPARE(run.unitImage(1), image);
     QCOMPARE(readFile(run.dataFile("updater.sb")), image);
 }
 
