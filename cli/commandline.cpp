@@ -17,7 +17,7 @@ QString translated(const char *text)
     return QCoreApplication::translate("CommandLine", text);
 }
 
-enum Option { Yes, Json, Quiet, Sha256, Wait, Repeat, Server, From, Help, Version };
+enum Option { Yes, Json, Quiet, Sha256, Wait, Repeat, Server, From, All, Help, Version };
 
 struct OptionInfo {
     Option option;
@@ -48,6 +48,10 @@ const OptionInfo options[] = {
                                       "and the one built in)")},
     {From, "from", "", "DIR", "--from DIR",
      QT_TRANSLATE_NOOP("CommandLine", "check, update: read the offline bundle DIR, no network")},
+    {All, "all", "", "", "--all",
+     QT_TRANSLATE_NOOP("CommandLine", "update: every unit plugged in, all at the same time; with\n"
+                                      "--wait also each one plugged in meanwhile (--repeat N: until\n"
+                                      "N units were taken)")},
     {Help, "help", "h", "", "-h, --help", QT_TRANSLATE_NOOP("CommandLine", "the help of the program or of a command")},
     {Version, "version", "", "", "--version", QT_TRANSLATE_NOOP("CommandLine", "the updater's version")},
 };
@@ -96,13 +100,13 @@ const CommandInfo commands[] = {
                        "whether that is newer, and its change log; also a newer updater build, if any.\n"
                        "Changes nothing."),
      0, 0, 1u << Wait | 1u << Server | 1u << From},
-    {Command::Update, "update", "update [-y] [--wait[=SECONDS] [--repeat N]] [--server URL]... [--from DIR]",
+    {Command::Update, "update", "update [-y] [--all] [--wait[=SECONDS] [--repeat N]] [--server URL]... [--from DIR]",
      QT_TRANSLATE_NOOP("CommandLine", "the whole online update: check, question, download, transfer, install"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Checks the update server, asks whether to update the unit to the latest version,\n"
                        "downloads the image, sends it to the unit and follows the unit while it installs.\n"
                        "With --from DIR: the same from an offline bundle (see bundle), with no network."),
-     0, 0, 1u << Yes | 1u << Wait | 1u << Repeat | 1u << Server | 1u << From},
+     0, 0, 1u << Yes | 1u << Wait | 1u << Repeat | 1u << Server | 1u << From | 1u << All},
     {Command::Flash, "flash", "flash FILE [-y] [--sha256 HEX] [--wait[=SECONDS]]",
      QT_TRANSLATE_NOOP("CommandLine", "send a local firmware image to the unit (no network)"),
      QT_TRANSLATE_NOOP("CommandLine", "Asks whether to flash the unit with FILE, then sends FILE to the unit\n"
@@ -308,6 +312,7 @@ QString checkOptions(const QCommandLineParser &own, const CommandInfo *info, con
     auto isSet = [&](Option option) { return seen[option] > 0; };
     r.yes = isSet(Yes);
     r.wait = isSet(Wait);
+    r.all = isSet(All);
     if (isSet(Sha256)) {
         const QString hex = own.value(QLatin1String(optionInfo(Sha256).name));
         static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{64}$"));
@@ -342,6 +347,10 @@ QString checkOptions(const QCommandLineParser &own, const CommandInfo *info, con
             return CommandLine::tr("--repeat needs a whole number of units (0: until stopped), not '%1'").arg(count);
         if (!r.wait)
             return CommandLine::tr("--repeat needs --wait: each unit after the first is plugged in");
+    } else if (r.all && r.wait) {
+        // --all --wait takes units until the user stops, unless --repeat
+        // says how many.
+        r.repeat = 0;
     }
     return QString();
 }

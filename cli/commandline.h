@@ -43,6 +43,7 @@ public:
         int repeat = 1;      // update: units one after another; 0 until stopped
         QStringList servers; // --server, in order: asked before the configured ones
         QString from;        // check, update: the offline bundle read in place of the servers
+        bool all = false;    // update: every unit at once (with wait: also those plugged in later)
     };
 
     struct Result {

@@ -18,7 +18,10 @@ CommandRun::CommandRun(const CommandLine::Request &request, CliOutput *output, I
     report_.command = CommandLine::commandName(request.command);
     connect(guard, &StopSignalGuard::stopRequested, this, [this]() { finish(ExitCode::stopped); });
     connect(guard, &StopSignalGuard::stopDeferred, this,
-            [this]() { output_->warning(StopSignalGuard::deferredLine()); });
+            [this]() {
+                output_->warning(StopSignalGuard::deferredLine());
+                emit stopDeferred();
+            });
 }
 
 CommandRun::~CommandRun() = default;

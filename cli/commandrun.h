@@ -78,6 +78,9 @@ public:
 signals:
     void confirmed();
     void offerAnswered(bool yes);
+    // SIGINT or SIGTERM came while a transfer runs: the run is to end with
+    // the transfers under way, starting no other.
+    void stopDeferred();
     void finished(int exitCode);
 
 private:

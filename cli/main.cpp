@@ -2,6 +2,7 @@
 // firmware team. A QCoreApplication: no display, no widgets.
 
 #include "applicationdirectory.h"
+#include "benchsession.h"
 #include "clidiagnostics.h"
 #include "clioutput.h"
 #include "clisession.h"
@@ -110,7 +111,12 @@ int main(int argc, char *argv[])
     CommandRun run(request, &output, {STDIN_FILENO, ::isatty(STDIN_FILENO) == 1, &err});
     QObject::connect(&run, &CommandRun::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     int result;
-    {
+    if (request.all) {
+        // Every unit at once, each on a unit thread of its own.
+        BenchSession bench(&run);
+        QMetaObject::invokeMethod(&bench, &BenchSession::start, Qt::QueuedConnection);
+        result = app.exec();
+    } else {
         CliSession session(&run);
         QMetaObject::invokeMethod(&session, &CliSession::start, Qt::QueuedConnection);
         result = app.exec();

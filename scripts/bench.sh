@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One table of the updater's figures, each beside a reference from the same
 # run. Builds in build-bench/ (never touching build/), drives the shipped
-# quilmo-updater on an Xvfb display of its own. Takes about 7 minutes (once
-# built): bench_transfer about 2, the whole update of a 15,000,000-byte image
-# at the unit's pace about 5.
+# quilmo-updater on an Xvfb display of its own. Takes about 11 minutes (once
+# built): bench_transfer about 2, a bench of 1, 4 and 8 units at once about
+# 4, the whole update of a 15,000,000-byte image at the unit's pace about 5.
 #   scripts/bench.sh
 # Not a test: it prints figures and fails only when a measurement could not
 # be made.
@@ -17,7 +17,7 @@ startup_runs=21
 
 QUILMO_BUILD_DIR="$root/build-bench" \
 QUILMO_CMAKE_ARGS="-DQUILMO_UPDATE_SERVER=$site_address" \
-QUILMO_BUILD_TARGETS="quilmo-updater quilmo-hidraw-unit hidraw-pace-control startup-timer form-window bare-window bench_transfer bench_download" \
+QUILMO_BUILD_TARGETS="quilmo-updater quilmo-cli quilmo-hidraw-unit hidraw-pace-control startup-timer form-window bare-window bench_transfer bench_download" \
   source "$root/scripts/setup.sh" >/dev/null
 bench="$root/build-bench"
 unit="$bench/tests/hidraw/quilmo-hidraw-unit"
@@ -118,6 +118,12 @@ for us in 0 900; do
       "control loop $control bytes/s (mean of $before_rate before, $after_rate after), worst gap $before_gap/$after_gap ms, images $before_intact/$after_intact" \
       "$ratio"
 done
+
+# --- a bench of units at once: quilmo-cli update --all of 1, 4 and 8 units ---
+# Each run right after a single unit's, the reference of the same moment
+# (scripts/bench-units.sh, about 4 minutes; it serves the port itself).
+echo "a bench of units at once (bench-units.sh) ..." >&2
+while IFS= read -r line; do rows+=("$line"); done < <(QUILMO_BENCH_BUILT=1 "$root/scripts/bench-units.sh" 5)
 
 # --- download of 15,000,000 bytes against curl, same loopback server ---
 # bench_download prints each figure as "label: median ms (min-max)".

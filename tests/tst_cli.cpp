@@ -121,6 +121,10 @@ void TestCli::parse_data()
     ok("a file after --", "flash -- --odd.sb", Command::Flash, "--odd.sb", false, false, false, 0, 1);
     ok("help wins over a missing file", "flash --help", Command::Flash, none, false, false, false, 0, 1);
     ok("history", "history --json", Command::History, none, false, true, false, 0, 1);
+    // Every unit at once: with --wait until stopped, unless --repeat counts.
+    ok("all, waiting until stopped", "update --yes --all --wait", Command::Update, none, true, false, true, 0, 0);
+    ok("all, four units", "update --all --wait --repeat 4", Command::Update, none, false, false, true, 0, 4);
+    ok("all, those plugged in", "update --all", Command::Update, none, false, false, false, 0, 1);
 
     bad("nothing", "", "no command given; see 'quilmo-cli --help'");
     bad("unknown command", "frob --yes", "unknown command 'frob'");
@@ -137,6 +141,7 @@ void TestCli::parse_data()
     bad("yes for list", "list --yes", "--yes is not an option of list");
     bad("repeat without wait", "update --yes --repeat 2", "--repeat needs --wait");
     bad("repeat for flash", "flash a.sb --wait --repeat 2", "--repeat is not an option of flash");
+    bad("all for flash", "flash a.sb --all", "--all is not an option of flash");
     bad("negative repeat", "update --wait --repeat -1", "--repeat needs a whole number");
     bad("zero seconds", "update --wait=0", "--wait=SECONDS needs a whole number of seconds above 0");
     bad("seconds that are no number", "list --wait=soon", "--wait=SECONDS needs a whole number");

@@ -271,6 +271,14 @@ wenn die Site in Ordnung ist.</translation>
         <source>%1 needs DIR</source>
         <translation>%1 braucht DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: jeder angeschlossene Controller, alle gleichzeitig; mit
+--wait auch jeder, der inzwischen angeschlossen wird (--repeat N: bis
+N Controller übernommen wurden)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Versuchen Sie das Update erneut.</translation>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>Das Paket liegt in %1; „quilmo-cli update --from %1“ liest es.</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: übersprungen (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Prüfstand: %1 fertig, %2 fehlgeschlagen, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Fertig: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,14 @@ cuando el sitio está en orden.</translation>
         <source>%1 needs DIR</source>
         <translation>%1 necesita DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: todos los controladores conectados, a la vez; con
+--wait también cada uno que se conecte mientras tanto (--repeat N: hasta
+que se hayan tomado N controladores)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Vuelva a intentar la actualización.</translation>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>El paquete está en %1; «quilmo-cli update --from %1» lo lee.</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: omitida (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Banco: %1 terminadas, %2 fallidas, %3 omitidas</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Terminadas: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fallidas: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Omitidas: %1</translation>
     </message>
 </context>
 </TS>

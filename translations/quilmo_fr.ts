@@ -271,6 +271,14 @@ si le site est sain.</translation>
         <source>%1 needs DIR</source>
         <translation>%1 a besoin de DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update : chaque contrôleur branché, tous en même temps ; avec
+--wait aussi chacun branché entre-temps (--repeat N : jusqu’à ce que
+N contrôleurs aient été pris)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Réessayez la mise à jour.</translation>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>Le paquet est dans %1 ; « quilmo-cli update --from %1 » le lit.</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1 : ignorée (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Banc : %1 terminées, %2 en échec, %3 ignorées</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Terminées : %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>En échec : %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignorées : %1</translation>
     </message>
 </context>
 </TS>

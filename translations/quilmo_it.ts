@@ -271,6 +271,14 @@ se il sito è a posto.</translation>
         <source>%1 needs DIR</source>
         <translation>%1 richiede DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: ogni controller collegato, tutti nello stesso momento; con
+--wait anche ognuno collegato nel frattempo (--repeat N: finché
+non sono stati presi N controller)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Riprova l&apos;aggiornamento.</translation>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>Il pacchetto è in %1; «quilmo-cli update --from %1» lo legge.</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: saltata (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Banco: %1 completate, %2 non riuscite, %3 saltate</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Completate: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscite: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Saltate: %1</translation>
     </message>
 </context>
 </TS>

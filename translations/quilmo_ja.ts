@@ -271,6 +271,14 @@ when the site is sound.</source>
         <source>%1 needs DIR</source>
         <translation>%1 には DIR が必要です</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: 接続されたすべてのコントローラーを同時に; --wait と共に
+その間に接続されたものも (--repeat N: N 台を
+受け付けるまで)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Try the update again.</source>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>バンドルは %1 にあります。「quilmo-cli update --from %1」で読み込めます。</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: スキップ（%2）</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>ベンチ: 完了 %1、失敗 %2、スキップ %3</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>完了: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>スキップ: %1</translation>
     </message>
 </context>
 </TS>

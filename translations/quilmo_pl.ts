@@ -271,6 +271,14 @@ wtedy, gdy witryna jest w porządku.</translation>
         <source>%1 needs DIR</source>
         <translation>%1 wymaga DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: każdy podłączony kontroler, wszystkie naraz; z
+--wait także każdy podłączony w międzyczasie (--repeat N: aż
+zostanie przyjętych N kontrolerów)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Spróbuj ponownie przeprowadzić aktualizację.</translation>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>Pakiet jest w %1; „quilmo-cli update --from %1” go odczytuje.</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: pominięto (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Stanowisko: ukończono %1, nieudane %2, pominięto %3</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Ukończono: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Nieudane: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Pominięto: %1</translation>
     </message>
 </context>
 </TS>

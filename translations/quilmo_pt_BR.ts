@@ -271,6 +271,14 @@ quando o site está em ordem.</translation>
         <source>%1 needs DIR</source>
         <translation>%1 precisa de DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: todos os controladores conectados, ao mesmo tempo; com
+--wait também cada um conectado nesse meio-tempo (--repeat N: até
+que N controladores tenham sido tomados)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Tente a atualização novamente.</translation>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>O pacote está em %1; “quilmo-cli update --from %1” o lê.</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: ignorada (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Bancada: %1 concluídas, %2 com falha, %3 ignoradas</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Concluídas: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Com falha: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignoradas: %1</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,14 @@ when the site is sound.</source>
         <source>%1 needs DIR</source>
         <translation>%1 требует DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: все подключённые контроллеры одновременно; с
+--wait также каждый, подключённый тем временем (--repeat N: пока
+не будут взяты N контроллеров)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Try the update again.</source>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>Пакет находится в %1; его читает «quilmo-cli update --from %1».</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: пропущено (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Стенд: готово %1, с ошибкой %2, пропущено %3</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Готово: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>С ошибкой: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Пропущено: %1</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,14 @@ when the site is sound.</source>
         <source>%1 needs DIR</source>
         <translation>%1 потребує DIR</translation>
     </message>
+    <message>
+        <source>update: every unit plugged in, all at the same time; with
+--wait also each one plugged in meanwhile (--repeat N: until
+N units were taken)</source>
+        <translation>update: усі підключені контролери одночасно; з
+--wait також кожен, підключений тим часом (--repeat N: доки
+не буде взято N контролерів)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1057,6 +1065,26 @@ Try the update again.</source>
     <message>
         <source>The bundle is in %1; &apos;quilmo-cli update --from %1&apos; reads it.</source>
         <translation>Пакет у %1; його читає «quilmo-cli update --from %1».</translation>
+    </message>
+    <message>
+        <source>%1: skipped (%2)</source>
+        <translation>%1: пропущено (%2)</translation>
+    </message>
+    <message>
+        <source>Bench: %1 done, %2 failed, %3 skipped</source>
+        <translation>Стенд: готово %1, з помилкою %2, пропущено %3</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Готово: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>З помилкою: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Пропущено: %1</translation>
     </message>
 </context>
 </TS>

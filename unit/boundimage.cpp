@@ -65,6 +65,14 @@ std::shared_ptr<BoundImage> BoundImage::open(const QString &path, RegularFile::L
     return std::shared_ptr<BoundImage>(new BoundImage(file.fd, path, file.size));
 }
 
+std::shared_ptr<BoundImage> BoundImage::another() const
+{
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return nullptr;
+    return std::shared_ptr<BoundImage>(new BoundImage(copy, path_, size_));
+}
+
 bool BoundImage::pass()
 {
     ImageHasher hash;

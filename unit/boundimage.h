@@ -41,6 +41,12 @@ public:
     static std::shared_ptr<BoundImage> open(const QString &path, RegularFile::Links links,
                                             RegularFile::Opened *opened = nullptr);
 
+    // A reader of its own over the same open file (the descriptor
+    // duplicated): another unit sent the same image at the same time reads
+    // the very bytes this one was opened on, never a file put in its place
+    // since. Null when no descriptor is left.
+    std::shared_ptr<BoundImage> another() const;
+
     QString path() const { return path_; }
     qint64 size() const { return size_; }
 

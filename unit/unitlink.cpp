@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 #include <cerrno>
@@ -73,6 +74,19 @@ QList<UnitPairing::Record> recordsOf(UnitType type, hid_device_info *list)
         record.product = UnitCatalogue::productText(info->product_string);
         record.serial = UnitCatalogue::productText(info->serial_number);
         records.append(record);
+    }
+    return records;
+}
+
+// Every type's records, in catalogue order.
+QList<UnitPairing::Record> everyRecord()
+{
+    QList<UnitPairing::Record> records;
+    for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
+        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
+        hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
+        records += recordsOf(entry.type, list);
+        hid_free_enumeration(list);
     }
     return records;
 }
@@ -172,8 +186,15 @@ void UnitLink::discover()
         headerOffset = entry.headerOffset;
         dataOffset = entry.dataOffset;
         hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
-        const QList<UnitPairing::Record> records = recordsOf(entry.type, list);
+        QList<UnitPairing::Record> records = recordsOf(entry.type, list);
         hid_free_enumeration(list);
+        if (!onlyPaths.isEmpty()) {
+            records.erase(std::remove_if(records.begin(), records.end(),
+                                         [this](const UnitPairing::Record &record) {
+                                             return !onlyPaths.contains(QString::fromLocal8Bit(record.path));
+                                         }),
+                          records.end());
+        }
 
         const UnitPairing::Step step = UnitPairing::scanType(scan, entry.type, records);
         if (step.action == UnitPairing::Step::NextType)
@@ -191,15 +212,35 @@ void UnitLink::discover()
         emit unitNotFound(accessDenied);
 }
 
+void UnitLink::discoverAt(const QStringList &paths)
+{
+    onlyPaths = paths;
+    discover();
+}
+
+void UnitLink::listUnitsBeside(const QStringList &takenPaths)
+{
+    const QList<UnitPairing::Record> records = everyRecord();
+    QList<ListedUnit> units;
+    for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
+        ListedUnit unit;
+        unit.type = step.units.at(0).type;
+        unit.halves = step.units.size();
+        unit.serialNumber = step.units.at(0).serial;
+        unit.opened = true;
+        for (const UnitPairing::Record &record : step.units)
+            unit.paths.append(QString::fromLocal8Bit(record.path));
+        const bool taken = std::any_of(unit.paths.begin(), unit.paths.end(),
+                                       [&takenPaths](const QString &path) { return takenPaths.contains(path); });
+        if (!taken)
+            units.append(unit);
+    }
+    emit unitsListed(units);
+}
+
 void UnitLink::listUnits()
 {
-    QList<UnitPairing::Record> records;
-    for (int type = 0; type < UnitCatalogue::typeCount; ++type) {
-        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(static_cast<UnitType>(type));
-        hid_device_info *list = hid_enumerate(UnitCatalogue::vendorId, entry.productId);
-        records += recordsOf(entry.type, list);
-        hid_free_enumeration(list);
-    }
+    const QList<UnitPairing::Record> records = everyRecord();
     QList<ListedUnit> units;
     for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
         ListedUnit unit;

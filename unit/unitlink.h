@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <hidapi.h>
 
@@ -76,11 +77,20 @@ public slots:
     // unitFound or unitNotFound. With a unit already open it reports that
     // unit again; while its version is read, the coming unitFound answers.
     void discover();
+    // discover(), but only the unit at these hidraw paths (a pair: both
+    // halves) is looked for: a bench of several units gives each unit a
+    // link of its own. An empty list looks for any unit again.
+    void discoverAt(const QStringList &paths);
     // Lists every supported unit plugged in (UnitPairing::listAll), each
     // opened, its version read (up to the catalogue's time-out a half) and
     // closed again; ends in unitsListed. The unit discovery opened, if any,
     // is left alone and listed as it is.
     void listUnits();
+    // Every supported unit plugged in, as listUnits() pairs them, but none
+    // opened: each is listed with opened true and version -1 (the link that
+    // then opens it tells the rest), and every unit with a half at one of
+    // takenPaths (units that links of their own have open) is left out.
+    void listUnitsBeside(const QStringList &takenPaths);
     // Sends image to the open unit. Ends as told above.
     void startTransfer(const QByteArray &image);
     // Sends the image in the file at path, read as it is sent, so that the
@@ -172,6 +182,8 @@ private:
     // until unitFound.
     QThread *versionThread = nullptr;
     bool logDownloadBegun = false;
+    // discoverAt's paths; empty: any unit.
+    QStringList onlyPaths;
 };
 
 Q_DECLARE_METATYPE(LogDownloader::Outcome)

@@ -266,7 +266,8 @@ void UpdateRun::onRequestWritten()
     if (phase != Phase::Requested && phase != Phase::Checking)
         return;
     phase = Phase::Flashing;
-    inhibitor->take();
+    if (!sleepLockElsewhere)
+        inhibitor->take();
     emit requestWritten();
 }
 

@@ -88,6 +88,9 @@ public:
     BoundImage::Digests imageDigests() const { return passDigests; }
     QString historyPath() const;
     SleepInhibitor *sleepInhibitor() const { return inhibitor; }
+    // A program that writes several units at once holds one sleep lock for
+    // all of them: this run then takes and gives back none of its own.
+    void setSleepLockHeldElsewhere(bool elsewhere) { sleepLockElsewhere = elsewhere; }
 
 signals:
     void verdict(const UpdateDecision::Decision &decision);
@@ -153,6 +156,7 @@ private:
     bool recordOpen = false;
     QString stoppedReason;
     std::shared_ptr<Gate> gate;
+    bool sleepLockElsewhere = false;
 };
 
 Q_DECLARE_METATYPE(RunEnd::End)

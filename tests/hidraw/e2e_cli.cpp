@@ -122,6 +122,9 @@ private slots:
     void closedDescriptors();
     void specialFiles_data();
     void specialFiles();
+    void benchAll_data();
+    void benchAll();
+    void benchWait();
     void onTerminal_data();
     void onTerminal();
     void jsonSchema_data();
@@ -1131,8 +1134,10 @@ void E2eCli::reports()
 void E2eCli::bundleCarriedOffline_data()
 {
     QTest::addColumn<bool>("changed");
-    QTest::newRow("as made") << false;
-    QTest::newRow("a byte of the image changed") << true;
+    QTest::addColumn<bool>("all");
+    QTest::newRow("as made") << false << false;
+    QTest::newRow("a byte of the image changed") << true << false;
+    QTest::newRow("as made, two units at once") << false << true;
 }
 
 // A bundle made from the update server, the server gone, the bundle copied
@@ -1141,6 +1146,7 @@ void E2eCli::bundleCarriedOffline_data()
 void E2eCli::bundleCarriedOffline()
 {
     QFETCH(bool, changed);
+    QFETCH(bool, all);
     SKIP_UNLESS_BUILD_SERVER_SERVABLE();
     const QByteArray image = sampleImage(5000, 9);
     QTemporaryDir made, carried;
@@ -1163,7 +1169,8 @@ void E2eCli::bundleCarriedOffline()
         QVERIFY(writeFile(carried.filePath(imagePath), bytes));
     }
     CliRun run;
-    const int exitCode = run.run({"--type", "ZR8"}, {"update", "--yes", "--from", carried.path()});
+    const int exitCode = all ? run.run({"--type", "ZR8", "--units", "2"}, {"update", "--yes", "--all", "--from", carried.path()})
+                             : run.run({"--type", "ZR8"}, {"update", "--yes", "--from", carried.path()});
     if (changed) {
         QCOMPARE(exitCode, 1);
         QVERIFY2(run.err.contains("The downloaded image does not match the update server's index."), run.err.constData());
@@ -1173,6 +1180,8 @@ void E2eCli::bundleCarriedOffline()
     }
     QCOMPARE(exitCode, 0);
     QCOMPARE(run.unitImage(0), image);
+    if (all)
+        QCOMPARE(run.unitImage(1), image);
     QCOMPARE(readFile(run.dataFile("updater.sb")), image);
 }
 
@@ -1564,6 +1573,145 @@ void E2eCli::specialFiles()
     const QString shown = line.arg(path) + (report.isEmpty() ? QString() : QString::fromUtf8(CliRun::reportSentence(report.toUtf8())));
     QVERIFY2(QString::fromUtf8(run.err).endsWith(shown + QLatin1Char('\n')), run.err.constData());
     QCOMPARE(run.unitRecord(0).value("requests", QStringLiteral("0")), QStringLiteral("0"));
+}
+
+void E2eCli::benchAll_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<int>("unopenable");
+    QTest::newRow("lines") << false << -1;
+    QTest::newRow("json") << true << -1;
+    // One unit listed that cannot be opened: named and skipped, the others
+    // go on.
+    QTest::newRow("one cannot be opened") << false << 6;
+    QTest::newRow("json, one cannot be opened") << true << 6;
+}
+
+// Eight units at once, the fourth pulled halfway through its image: the
+// others are installed all the same, from one download, each with its own
+// record; the run names each unit and fails.
+void E2eCli::benchAll()
+{
+    QFETCH(bool, json);
+    QFETCH(int, unopenable);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(6000, 25);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    CliRun run;
+    QStringList arguments{"update", "--yes", "--all"};
+    if (json)
+        arguments << "--json";
+    // 100 packets an image: the unit goes after 50 of them.
+    QCOMPARE(run.run({"--type", "ZR8", "--units", "8", "--faulty-unit", "3", "--unplug-after", "51",
+                      "--unopenable-unit", QString::number(unopenable)},
+                     arguments),
+             1);
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    const auto nameOf = [](int node) { return QStringLiteral("ZR8 QLM%1 (/dev/hidraw%2)").arg(1000 + node).arg(node); };
+    for (int node = 0; node < 8; ++node) {
+        if (node == unopenable) {
+            QCOMPARE(run.unitRecord(node).value("requests"), QStringLiteral("0"));
+            QVERIFY2(run.err.contains((nameOf(node) + QStringLiteral(": skipped (cannot be opened)\n")).toUtf8()),
+                     run.err.constData());
+        } else if (node == 3) {
+            QVERIFY(run.unitImage(node).size() < image.size());
+            QCOMPARE(run.unitRecord(node).value("unplugged"), QStringLiteral("1"));
+        } else {
+            QCOMPARE(run.unitImage(node), image);
+            QCOMPARE(run.unitRecord(node).value("digest_matched"), QStringLiteral("1"));
+        }
+        if (!json && node != unopenable) {
+            const QString line = nameOf(node) + (node == 3 ? QStringLiteral(" 2.3 -> 2.4: failed: ") : QStringLiteral(" 2.3 -> 2.4: done\n"));
+            QVERIFY2(run.out.contains(line.toUtf8()), run.out.constData());
+        }
+    }
+    const int done = unopenable < 0 ? 7 : 6;
+    const QByteArray history = readFile(run.dataFile("history.jsonl"));
+    QCOMPARE(history.count("\"kind\":\"begin\""), done + 1);
+    for (int node = 0; node < 8; ++node)
+        QCOMPARE(history.contains("\"serial\":\"QLM" + QByteArray::number(1000 + node) + "\""), node != unopenable);
+    if (!json) {
+        QStringList doneNames;
+        for (int node = 0; node < 8; ++node)
+            if (node != 3 && node != unopenable)
+                doneNames << nameOf(node);
+        QVERIFY2(run.out.contains(QStringLiteral("Bench: %1 done, 1 failed, %2 skipped\n").arg(done).arg(unopenable < 0 ? 0 : 1).toUtf8()),
+                 run.out.constData());
+        QVERIFY2(run.out.contains((QStringLiteral("Done: ") + doneNames.join(", ") + '\n').toUtf8()), run.out.constData());
+        QVERIFY2(run.out.contains("Failed: ZR8 QLM1003 (/dev/hidraw3)\n"), run.out.constData());
+        QCOMPARE(run.out.contains("Skipped: ZR8 QLM1006 (/dev/hidraw6)\n"), unopenable == 6);
+        QVERIFY2(run.err.contains("ZR8 QLM1003 (/dev/hidraw3): "), run.err.constData());
+        return;
+    }
+    // One object a unit as each ends, then the bench's, every one as the
+    // schema has it.
+    QCOMPARE(schemaErrors(run.out), QString());
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), done + 2);
+    int failed = 0;
+    for (int i = 0; i < done + 1; ++i) {
+        const QJsonObject unit = QJsonDocument::fromJson(lines.at(i)).object();
+        QCOMPARE(unit.value("command").toString(), QStringLiteral("update"));
+        const bool isFailed = unit.value("halves").toArray() == QJsonArray{"/dev/hidraw3"};
+        failed += isFailed;
+        QCOMPARE(unit.value("outcome").toString(), isFailed ? QStringLiteral("failed") : QStringLiteral("done"));
+        QCOMPARE(unit.value("reason"), isFailed ? QJsonValue("lost-link") : QJsonValue(QJsonValue::Null));
+        QCOMPARE(unit.value("serial").toString(), unit.value("halves").toArray().at(0).toString().replace("/dev/hidraw", "QLM100"));
+        QCOMPARE(unit.value("versions").toObject().value("target").toString(), QStringLiteral("2.4"));
+    }
+    QCOMPARE(failed, 1);
+    const QJsonObject bench = run.json().value("bench").toObject();
+    QCOMPARE(run.json().value("exitCode").toInt(), 1);
+    QCOMPARE(bench.value("done").toArray().size(), done);
+    QCOMPARE(bench.value("done").toArray().at(0).toObject().value("reason"), QJsonValue(QJsonValue::Null));
+    QCOMPARE(bench.value("failed").toArray(),
+             QJsonArray({QJsonObject{{"unitType", "ZR8"},
+                                     {"serial", "QLM1003"},
+                                     {"halves", QJsonArray{"/dev/hidraw3"}},
+                                     {"reason", "lost-link"}}}));
+    QCOMPARE(bench.value("skipped").toArray(),
+             unopenable < 0 ? QJsonArray()
+                            : QJsonArray({QJsonObject{{"unitType", "ZR8"},
+                                                      {"serial", "QLM1006"},
+                                                      {"halves", QJsonArray{"/dev/hidraw6"}},
+                                                      {"reason", "no-unit"}}}));
+}
+
+// --all --wait --repeat 4: two units at the start, the next two plugged in
+// while those are being flashed, each taken as it comes; the fourth ends the
+// run.
+void E2eCli::benchWait()
+{
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    // 3000 packets: about 3 s a unit.
+    const QByteArray image = sampleImage(180000, 26);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    CliRun run;
+    run.start({"--type", "ZR8", "--units", "4", "--plugged", "2"}, {"update", "--yes", "--all", "--wait", "--repeat", "4"});
+    QTRY_VERIFY_WITH_TIMEOUT(run.errContains("Sending: 10 %"), 30000);
+    run.signal(SIGUSR1);
+    QTRY_VERIFY_WITH_TIMEOUT(run.outContains("ZR8 QLM1002 connected (/dev/hidraw2), firmware 2.3\n"), 15000);
+    run.signal(SIGUSR1);
+    QTRY_VERIFY_WITH_TIMEOUT(run.outContains("ZR8 QLM1003 connected (/dev/hidraw3), firmware 2.3\n"), 15000);
+    QCOMPARE(run.finish(), 0);
+    // The third came while the first two were being flashed.
+    QVERIFY2(run.out.indexOf("ZR8 QLM1002 connected") < run.out.indexOf("ZR8 QLM1000 (/dev/hidraw0) 2.3 -> 2.4: done"),
+             run.out.constData());
+    for (int node = 0; node < 4; ++node) {
+        QCOMPARE(run.unitImage(node), image);
+        QVERIFY2(run.out.contains(QStringLiteral("ZR8 QLM%1 (/dev/hidraw%2) 2.3 -> 2.4: done\n").arg(1000 + node).arg(node).toUtf8()),
+                 run.out.constData());
+    }
+    QVERIFY2(run.out.endsWith("Bench: 4 done, 0 failed, 0 skipped\nDone: ZR8 QLM1000 (/dev/hidraw0), ZR8 QLM1001 "
+                              "(/dev/hidraw1), ZR8 QLM1002 (/dev/hidraw2), ZR8 QLM1003 (/dev/hidraw3)\n"),
+             run.out.constData());
+    // One download served all four.
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), 1);
+    QCOMPARE(readFile(run.dataFile("history.jsonl")).count("\"kind\":\"begin\""), 4);
 }
 
 // update on a terminal as a user meets it: the question in the user's

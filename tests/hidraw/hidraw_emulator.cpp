@@ -10,8 +10,10 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -22,6 +24,9 @@
 
 #ifndef QUILMO_HIDRAW_UNIT
 #error "QUILMO_HIDRAW_UNIT must name the unit emulator"
+#endif
+#ifndef QUILMO_HIDRAW_PACE_CONTROL
+#error "QUILMO_HIDRAW_PACE_CONTROL must name the bare control loop"
 #endif
 
 namespace {
@@ -168,6 +173,8 @@ private slots:
     void singleUnit_data();
     void singleUnit();
     void dualUnitIsTwoDevices();
+    void benchOfUnits_data();
+    void benchOfUnits();
     void twoCollectionsListTheNodeTwice();
     void silentUnitSendsNoFirstReport();
     void unplugAfterReports();
@@ -214,6 +221,64 @@ void HidrawEmulator::singleUnit()
     QCOMPARE(r.value("handle_product"), handleProduct);
     QCOMPARE(r.value("first_read"), QStringLiteral("64"));
     QCOMPARE(r.value("version").toInt(), version);
+}
+
+void HidrawEmulator::benchOfUnits_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("units");
+    QTest::newRow("eight units") << QStringList{"--units", "8"} << 8;
+    // Those not plugged in at the start are not there.
+    QTest::newRow("three of eight plugged in") << QStringList{"--units", "8", "--plugged", "3"} << 3;
+}
+
+// A bench: each unit its own node and serial number, listed by hidapi, and
+// each takes its own image while the others take theirs, all at once.
+void HidrawEmulator::benchOfUnits()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, units);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QByteArray image;
+    for (int i = 0; i < 6000; ++i)
+        image += char((i * 7 + i / 251) & 0xFF);
+    QFile imageFile(work.filePath(QStringLiteral("image.sb")));
+    QVERIFY(imageFile.open(QIODevice::WriteOnly) && imageFile.write(image) == image.size());
+    imageFile.close();
+
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(QUILMO_HIDRAW_UNIT),
+                   QStringList{"--type", "ZR8"} + options
+                       + QStringList{"--record", work.path(), "--", QStringLiteral(QUILMO_HIDRAW_PACE_CONTROL), "--all",
+                                     imageFile.fileName()});
+    QVERIFY(emulator.waitForFinished(60000));
+    QCOMPARE(emulator.exitCode(), 0);
+    const QString listed = QString::fromUtf8(emulator.readAllStandardOutput());
+    for (int k = 0; k < 8; ++k) {
+        const QString node = QStringLiteral("/dev/hidraw%1").arg(k);
+        const QString serial = QStringLiteral("QLM%1").arg(1000 + k);
+        if (k >= units) {
+            QVERIFY2(!listed.contains(node), qPrintable(listed));
+            continue;
+        }
+        QVERIFY2(listed.contains(node + QLatin1Char(' ') + serial + QLatin1Char('\n')), qPrintable(listed));
+        // The k-th listed took the image turned by k bytes; which node came
+        // k-th is hidapi's order, so the node's image is matched to its turn.
+        QFile received(work.filePath(QStringLiteral("hidraw%1.bin").arg(k)));
+        QVERIFY(received.open(QIODevice::ReadOnly));
+        const QByteArray bytes = received.readAll();
+        bool ownImage = false;
+        for (int turn = 0; turn < units && !ownImage; ++turn)
+            ownImage = listed.contains(QStringLiteral("unit%1=%2 ").arg(turn).arg(node))
+                       && bytes == image.mid(turn) + image.left(turn);
+        QVERIFY2(ownImage, qPrintable(node));
+        QFile record(work.filePath(QStringLiteral("hidraw%1.txt").arg(k)));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QByteArray text = record.readAll();
+        QVERIFY2(text.contains("order_errors=0\n"), text.constData());
+    }
 }
 
 void HidrawEmulator::dualUnitIsTwoDevices()

@@ -32,7 +32,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#define MAX_NODES 8
+#define MAX_NODES 32
 #define MAX_FDS 4096
 #define MAX_DESCRIPTOR 4096
 

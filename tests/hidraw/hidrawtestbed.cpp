@@ -130,6 +130,12 @@ std::string HidrawTestbed::add(int index, const Device &device)
     return "/dev/hidraw" + number;
 }
 
+void HidrawTestbed::declare(int index, const Device &device)
+{
+    declared_.emplace_back(index, device);
+    writeNodeTable();
+}
+
 void HidrawTestbed::announce(int index)
 {
     for (const Entry &e : entries_)
@@ -159,11 +165,19 @@ void HidrawTestbed::writeNodeTable() const
     const std::string name = root_ + "/quilmo-hidraw/nodes";
     {
         std::ofstream table(name + ".new");
-        for (const Entry &e : entries_) {
-            table << "/dev/hidraw" << e.index << ' ' << hidrawMajor << ' ' << e.index << ' '
-                  << hex4(e.device.vendorId) << ' ' << hex4(e.device.productId) << ' '
-                  << ReportDescriptor::toHex(e.device.descriptor) << ' ' << e.device.writeMicroseconds << ' '
-                  << (e.device.accessDenied ? 1 : 0) << '\n';
+        const auto write = [&table](int index, const Device &device) {
+            table << "/dev/hidraw" << index << ' ' << hidrawMajor << ' ' << index << ' ' << hex4(device.vendorId) << ' '
+                  << hex4(device.productId) << ' ' << ReportDescriptor::toHex(device.descriptor) << ' '
+                  << device.writeMicroseconds << ' ' << (device.accessDenied ? 1 : 0) << '\n';
+        };
+        for (const Entry &e : entries_)
+            write(e.index, e.device);
+        for (const auto &[index, device] : declared_) {
+            bool added = false;
+            for (const Entry &e : entries_)
+                added = added || e.index == index;
+            if (!added)
+                write(index, device);
         }
     }
     std::rename((name + ".new").c_str(), name.c_str());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _UMockdevTestbed UMockdevTestbed;
@@ -43,6 +44,9 @@ public:
     // Adds device number index (0, 1, ...) as /dev/hidraw<index>; returns
     // that path. Rewrites the node table.
     std::string add(int index, const Device &device);
+    // Device index is to be plugged in later (add): the preload library,
+    // which reads the node table once, answers for its node from the start.
+    void declare(int index, const Device &device);
     // Sends udev's "add" event of device index's hidraw node, as udev does
     // once its rules have run.
     void announce(int index);
@@ -61,6 +65,7 @@ private:
     UMockdevTestbed *testbed_ = nullptr;
     std::string root_;
     std::vector<Entry> entries_;
+    std::vector<std::pair<int, Device>> declared_;
 };
 
 #endif // HIDRAWTESTBED_H

@@ -23,6 +23,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -99,6 +100,10 @@ struct Options {
     bool accessDenied = false;
     std::string record;
     bool plugLater = false;
+    int units = 1;
+    int plugged = -1;    // with units: how many are plugged in at the start (-1: all)
+    int faultyUnit = -1; // the one unit --fault, --silent and --unplug-after apply to (-1: every unit)
+    int unopenableUnit = -1; // a unit listed whose node cannot be opened (-1: none)
     std::vector<char *> program;
 };
 
@@ -124,7 +129,13 @@ void usage()
                "                       added then, each with udev's \"add\" event\n"
                "  (SIGUSR1 while the unit is plugged in unplugs it and plugs in the next one:\n"
                "   the same nodes removed and added again, with their events, and serial\n"
-               "   numbers of their own: QLM1100, QLM1200, ...)\n",
+               "   numbers of their own: QLM1100, QLM1200, ...)\n"
+               "  --units N            N units of the type at once, a bench: unit u's nodes are\n"
+               "                       /dev/hidraw<u * halves + half>, serial QLM<1000 + node>\n"
+               "  --plugged K          with --units: only the first K are plugged in at the start;\n"
+               "                       each SIGUSR1 then plugs in the next one beside them\n"
+               "  --faulty-unit U      --fault, --silent and --unplug-after apply to unit U only\n"
+               "  --unopenable-unit U  unit U is listed, but its node leads nowhere: no open succeeds\n",
                stderr);
 }
 
@@ -202,6 +213,24 @@ bool parse(int argc, char **argv, Options &o)
             o.writeMicroseconds = static_cast<unsigned>(std::atoi(v));
         } else if (a == "--no-access") {
             o.accessDenied = true;
+        } else if (a == "--units") {
+            if (!(v = value("--units")))
+                return false;
+            o.units = std::atoi(v);
+            if (o.units < 1)
+                return false;
+        } else if (a == "--plugged") {
+            if (!(v = value("--plugged")))
+                return false;
+            o.plugged = std::atoi(v);
+        } else if (a == "--faulty-unit") {
+            if (!(v = value("--faulty-unit")))
+                return false;
+            o.faultyUnit = std::atoi(v);
+        } else if (a == "--unopenable-unit") {
+            if (!(v = value("--unopenable-unit")))
+                return false;
+            o.unopenableUnit = std::atoi(v);
         } else if (a == "--plug-later") {
             o.plugLater = true;
         } else if (a == "--record") {
@@ -243,6 +272,7 @@ QByteArray sampleLog()
 }
 
 struct Half {
+    int unitIndex = 0;
     UnitType type;
     std::shared_ptr<EmulatedUnit> unit;
     std::shared_ptr<UnitTransferSide> transfer;
@@ -328,18 +358,24 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // Each unit's halves one after the other: node i is unit i / halves.
+    const std::size_t perUnit = o.model->halves.size();
+    const bool bench = o.units > 1;
+    const int pluggedAtStart = o.plugLater ? 0 : (bench && o.plugged >= 0 ? std::min(o.plugged, o.units) : o.units);
     std::vector<Half> halves;
-    for (std::size_t i = 0; i < o.model->halves.size(); ++i) {
+    for (std::size_t i = 0; i < perUnit * std::size_t(o.units); ++i) {
         Half h;
-        h.type = o.model->halves[i];
+        h.unitIndex = int(i / perUnit);
+        const bool faulty = o.faultyUnit < 0 || o.faultyUnit == h.unitIndex;
+        h.type = o.model->halves[i % perUnit];
         const UnitCatalogue::Entry &entry = UnitCatalogue::entry(h.type);
-        const std::string product = o.productGiven ? o.product : o.model->products[i];
+        const std::string product = o.productGiven ? o.product : o.model->products[i % perUnit];
         h.path = "/dev/hidraw" + std::to_string(i);
         h.unit = std::make_shared<EmulatedUnit>(entry.productId,
                                                 std::wstring(product.begin(), product.end()), h.path);
         h.unit->setFirstReport(EmulatedUnit::versionReport(entry.versionByte, static_cast<std::uint8_t>(o.version)));
         h.transfer = std::make_shared<UnitTransferSide>(entry.headerOffset, entry.dataOffset);
-        h.transfer->setFault(o.silent ? UnitTransferSide::Fault::Silent : o.fault);
+        h.transfer->setFault(!faulty ? UnitTransferSide::Fault::None : o.silent ? UnitTransferSide::Fault::Silent : o.fault);
         h.transfer->setInstallReads(o.installReads);
         h.unit->addProtocol(h.transfer);
         const auto logSide = UnitLogSide::attach(h.unit, sampleLog(), entry.headerOffset != 0);
@@ -349,8 +385,8 @@ int main(int argc, char **argv)
         h.node = std::make_unique<HidrawNode>(h.unit);
         if (!h.node->createDevice())
             return 2;
-        h.node->setSilent(o.silent);
-        h.node->setUnplugAfter(o.unplugAfter);
+        h.node->setSilent(faulty && o.silent);
+        h.node->setUnplugAfter(faulty ? o.unplugAfter : 0);
 
         HidrawTestbed::Device device;
         device.productId = entry.productId;
@@ -359,12 +395,14 @@ int main(int argc, char **argv)
         if (!o.noSerial)
             device.serial = "QLM" + std::to_string(1000 + i);
         device.descriptor = ReportDescriptor::vendorReports(o.collections);
-        device.nodeTarget = h.node->devicePath();
+        device.nodeTarget = h.unitIndex == o.unopenableUnit ? std::string("/nonexistent/pts") : h.node->devicePath();
         device.writeMicroseconds = o.writeMicroseconds;
         device.accessDenied = o.accessDenied;
         h.device = device;
-        if (!o.plugLater)
+        if (h.unitIndex < pluggedAtStart)
             testbed.add(static_cast<int>(i), device);
+        else if (bench)
+            testbed.declare(static_cast<int>(i), device);
         h.node->start();
         halves.push_back(std::move(h));
     }
@@ -391,6 +429,8 @@ int main(int argc, char **argv)
     ::sigaction(SIGUSR1, &plug, nullptr);
     bool plugged = !o.plugLater;
     int nextUnit = 0;
+    // A bench: the units plugged in so far.
+    int benchPlugged = pluggedAtStart;
 
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -428,6 +468,19 @@ int main(int argc, char **argv)
                             h.node->hostClosed();
                     }
                 }
+            }
+        }
+        if (plugRequested && bench) {
+            plugRequested = 0;
+            // The next unit of the bench, beside those plugged in.
+            if (benchPlugged < o.units) {
+                for (Half &h : halves)
+                    if (h.unitIndex == benchPlugged)
+                        testbed.add(static_cast<int>(&h - halves.data()), h.device);
+                for (Half &h : halves)
+                    if (h.unitIndex == benchPlugged)
+                        testbed.announce(static_cast<int>(&h - halves.data()));
+                ++benchPlugged;
             }
         }
         if (plugRequested) {
