@@ -14,7 +14,17 @@ CuttingProxy::CuttingProxy(quint16 upstreamPort, QObject *parent)
     connect(&server, &QTcpServer::newConnection, this, &CuttingProxy::onNewConnection);
 }
 
-CuttingProxy::~CuttingProxy() = default;
+CuttingProxy::~CuttingProxy()
+{
+    // The sockets go first, with nothing connected to them any more: a
+    // socket destroyed says it is disconnected, and the handlers of its
+    // connection must not hear that from a proxy half torn down.
+    const QList<QTcpSocket *> sockets = findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect();
+        delete socket;
+    }
+}
 
 bool CuttingProxy::listen()
 {
@@ -61,11 +71,19 @@ void CuttingProxy::onNewConnection()
             Cut how = Cut::Close;
         };
         auto state = std::make_shared<State>();
-        QPointer<QTcpSocket> c(client), u(upstream);
+        // QAbstractSocket, not QTcpSocket: a socket being destroyed still
+        // says it is disconnected from QAbstractSocket's destructor, when it
+        // is no QTcpSocket any more.
+        QPointer<QAbstractSocket> c(client), u(upstream);
+        // Nothing hears a socket once it is closed, so its destruction later
+        // reaches none of these handlers.
         const auto close = [c, u] {
-            if (u)
+            if (u) {
+                u->disconnect();
                 u->deleteLater();
+            }
             if (c) {
+                c->disconnect();
                 c->disconnectFromHost();
                 c->deleteLater();
             }
