@@ -5,9 +5,7 @@
 #include "ui_mainwindow.h"
 #include "unitlink.h"
 #include "unitthread.h"
-#include "updatechecker.h"
 #include "updaterun.h"
-#include "urlopener.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -19,61 +17,28 @@
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
-    , updateChecker(nullptr)
-    , firmwareFile(ApplicationDirectory::path() + QStringLiteral("/updater.sb"))
 {
     ui->setupUi(this);
-
-    updateChecker = new UpdateChecker(nullptr);
 
     // The unit thread with the link on it: every HID call is made there.
     unitThread = new UnitThread();
     unitLink = unitThread->link();
     updateRun = new UpdateRun(unitLink, ApplicationDirectory::path(), this);
 
-    // Connections are automatic: the ones that cross to or from the log
-    // thread are queued, the others direct, except between the checker and
-    // the boxes that answer it: those are queued both ways, so that no box
-    // opens inside the checker's emission and no answer reaches the checker
-    // inside the box's.
+    // Connections are automatic: the ones that cross to or from the unit
+    // thread are queued, the others direct. The run's questions come from
+    // the event loop; the window's answers go back queued, once the box is
+    // closed.
     connect(ui->connect_button, &QPushButton::clicked, this, &MainWindow::connectSlot);
     connect(ui->updateDeviceButton, &QPushButton::clicked, this, &MainWindow::updateDevice);
-    connect(updateChecker, &UpdateChecker::findMainNewVersion, this, &MainWindow::onFindMainNewVersion,
-            Qt::QueuedConnection);
-    connect(updateChecker, &UpdateChecker::findNewVersion, this, &MainWindow::onFindNewVersion,
-            Qt::QueuedConnection);
-    connect(updateChecker, &UpdateChecker::downloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     connect(unitLink, &UnitLink::logDownloadFinished, this, &MainWindow::onLogDownloadFinished);
-    connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, this, &MainWindow::onImageReady);
-    // The digest the store computed of the image it put in place: the run
-    // sends only an image that still has it.
-    connect(updateChecker, &UpdateChecker::newUpdateFileDownloaded, this,
-            [this] { imageSha256 = updateChecker->storedSha256(); });
-    connect(updateChecker, &UpdateChecker::youHaveLastVersion, this, &MainWindow::onYouHaveLastVersion,
+    connect(this, &MainWindow::needDownloadNewFirmware, updateRun, &UpdateRun::acceptNewerFirmware,
             Qt::QueuedConnection);
-    connect(updateChecker, &UpdateChecker::youHaveProblem, this, &MainWindow::onYouHaveProblem,
-            Qt::QueuedConnection);
-    connect(updateChecker, &UpdateChecker::changeUpdateFileName, this, &MainWindow::onChangeUpdateFileName);
-    connect(updateChecker, &UpdateChecker::firmwareDownloadStarted, this, &MainWindow::onFirmwareDownloadStarted);
-    // A download tried again says so on the transfer line until it goes on.
-    connect(updateChecker, &UpdateChecker::downloadRetrying, this, [this](int retry, int retries, int seconds) {
-        ui->labelTransfer->setText(
-            tr("Transfer: download failed, trying again in %1 s (%2 of %3)").arg(seconds).arg(retry).arg(retries));
-    });
-    connect(updateChecker, &UpdateChecker::downloadResumed, this,
-            [this] { ui->labelTransfer->setText(tr("Transfer: download new version")); });
-    // The desktop opens the address of a newer updater build, before the
-    // closing notice.
-    connect(updateChecker, &UpdateChecker::openUpdaterBuild, this, [](const QUrl &address) { UrlOpener::open(address); },
-            Qt::QueuedConnection);
-    connect(updateChecker, &UpdateChecker::startDownloadMainUpdate, this, &MainWindow::onStartDownloadMainUpdate,
-            Qt::QueuedConnection);
-    connect(this, &MainWindow::needDownloadNewFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewFirmware,
-            Qt::QueuedConnection);
-    connect(this, &MainWindow::needDownloadNewMainFirmware, updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware,
+    connect(this, &MainWindow::needDownloadNewMainFirmware, updateRun, &UpdateRun::acceptNewerUpdater,
             Qt::QueuedConnection);
 
+    connectCheck();
     connectDiscovery();
     connectTransfer();
 
@@ -133,9 +98,6 @@ void MainWindow::shutDown()
     delete unitThread;
     unitThread = nullptr;
     unitLink = nullptr;
-
-    delete updateChecker;
-    updateChecker = nullptr;
 }
 
 void MainWindow::showErrorBox(const QString &title, const QString &text)

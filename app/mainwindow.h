@@ -7,27 +7,22 @@
 #include "unitlink.h"
 #include "updatedecision.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QMainWindow>
 #include <QString>
 
-#include <optional>
 
 class Ui_MainWindow;
-class UpdateChecker;
 class UpdateRun;
 class UnitThread;
 class TransferTimeLeft;
 class QCloseEvent;
 
-// The one window of the updater: a face over the unit link, the update
-// checker and the update run. It holds the form, the name of the firmware
-// image to send and the flags of what it has asked for; the unit itself
-// (handles, discovery, transfer, log download) is the UnitLink's, on the
-// unit thread, and the unit's update (the history, the image, the sleep
-// lock) the UpdateRun's: the window asks their questions and shows what
-// they report.
+// The one window of the updater: a face over the unit link and the update
+// run. It holds the form and the flags of what it has asked for; the unit
+// itself (handles, discovery, transfer, log download) is the UnitLink's, on
+// the unit thread, and the unit's update (the history, the online check,
+// the download, the image, the sleep lock) the UpdateRun's: the window asks
+// their questions and shows what they report.
 //
 // What it shows of discovery (app/windowdiscovery.cpp), of the firmware
 // transfer (app/windowtransfer.cpp), of the log download
@@ -54,7 +49,6 @@ signals:
 public slots:
     void onFindNewVersion(QString newVersion, QString detailText);
     void onFindMainNewVersion(QString newVersion, QString detailText);
-    void onChangeUpdateFileName(QString filename);
     void onStartDownloadMainUpdate();
     void onLogDownloadFinished(const LogDownloader::Outcome &outcome);
 
@@ -63,7 +57,8 @@ private slots:
     void connectSlot();
     void updateDevice();
     void onYouHaveLastVersion();
-    void onYouHaveProblem(QString msg, QString msg2);
+    // Every problem of the check ends the program, after its box.
+    void onCheckFailed(const RunEnd::End &end);
     void onFirmwareDownloadStarted();
     // An image to send is at hand (or no longer): Update Device is enabled,
     // the transfer line says so.
@@ -94,10 +89,14 @@ private:
     // chooses to send an interrupted update's image again, Update Device is
     // readied without the online check; otherwise the check follows.
     void onVerdict(const UpdateDecision::Decision &decision);
-    void checkOnline();
 
-    // Shutdown: the unit thread stopped and waited for (the handles are
-    // closed on it), then the checker deleted.
+    // The update check (app/updateprompts.cpp): the run's questions and
+    // the download's progress.
+    void connectCheck();
+
+    // Shutdown: the run first (its history lines written, its check and
+    // download ended), then the unit thread stopped and waited for (the
+    // handles are closed on it).
     void shutDown();
 
     // A critical box, with a further line that says where this run's report
@@ -105,17 +104,8 @@ private:
     void showErrorBox(const QString &title, const QString &text);
 
     Ui_MainWindow *ui;
-    UpdateChecker *updateChecker;
+    // The unit's version as the prompts show it.
     quint8 unitVersion = 0;
-    // The image Update Device sends, by name: the update run opens it then.
-    QFile firmwareFile;
-
-    // The version that the image Update Device sends brings: the accepted
-    // prompt's, or an interrupted update's; none for a local file.
-    std::optional<int> imageTargetVersion;
-    // The SHA-256 it was checked by: the store's of a download, the
-    // record's of an interrupted update; empty for a local file.
-    QByteArray imageSha256;
 
     // The unit thread with the unit link on it.
     UnitThread *unitThread = nullptr;

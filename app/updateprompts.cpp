@@ -3,7 +3,9 @@
 #include "progressvoice.h"
 #include "ui_mainwindow.h"
 #include "unitmessages.h"
+#include "updaterun.h"
 #include "updaterversion.h"
+#include "urlopener.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,9 +14,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-// The window's answers to the update checker: prompts and notices. They are
-// queued both ways: a box opens once the checker's emission is over, and an
-// answer reaches the checker once the box is closed.
+// The window's side of the update check: the run's questions and notices
+// in boxes, the download's progress on the transfer line. The run asks from
+// the event loop, and an answer reaches it once the box is closed.
 
 namespace {
 
@@ -63,16 +65,31 @@ bool askToUpdate(MainWindow *window, const QString &name, const QString &text, c
     }
 }
 
-// The checker reports in English; each line is shown in the user's language.
-QString translatedLines(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = QCoreApplication::translate("MainWindow", line.toUtf8().constData());
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
+
+void MainWindow::connectCheck()
+{
+    connect(updateRun, &UpdateRun::newerUpdater, this, &MainWindow::onFindMainNewVersion);
+    connect(updateRun, &UpdateRun::newerFirmware, this, &MainWindow::onFindNewVersion);
+    connect(updateRun, &UpdateRun::upToDate, this, &MainWindow::onYouHaveLastVersion);
+    connect(updateRun, &UpdateRun::checkFailed, this, &MainWindow::onCheckFailed);
+    // The desktop opens the address of a newer updater build, before the
+    // closing notice.
+    connect(updateRun, &UpdateRun::updaterBuild, this, [this](const QUrl &address) {
+        UrlOpener::open(address);
+        onStartDownloadMainUpdate();
+    });
+    connect(updateRun, &UpdateRun::imageDownloadStarted, this, &MainWindow::onFirmwareDownloadStarted);
+    connect(updateRun, &UpdateRun::imageDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
+    // A download tried again says so on the transfer line until it goes on.
+    connect(updateRun, &UpdateRun::imageDownloadRetrying, this, [this](int retry, int retries, int seconds) {
+        ui->labelTransfer->setText(
+            tr("Transfer: download failed, trying again in %1 s (%2 of %3)").arg(seconds).arg(retry).arg(retries));
+    });
+    connect(updateRun, &UpdateRun::imageDownloadResumed, this,
+            [this] { ui->labelTransfer->setText(tr("Transfer: download new version")); });
+    connect(updateRun, &UpdateRun::imageReady, this, &MainWindow::onImageReady);
+}
 
 void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
 {
@@ -84,13 +101,8 @@ void MainWindow::onFindNewVersion(QString newVersion, QString detailText)
                              .arg(latest / 10)
                              .arg(latest % 10);
 
-    if (askToUpdate(this, tr("New firmware for the unit"), text, detailText)) {
-        // The image to come brings this version (the history's target).
-        bool isNumber = false;
-        const int target = newVersion.toInt(&isNumber, 10);
-        imageTargetVersion = isNumber ? std::optional<int>(target) : std::nullopt;
+    if (askToUpdate(this, tr("New firmware for the unit"), text, detailText))
         emit needDownloadNewFirmware();
-    }
 }
 
 void MainWindow::onFirmwareDownloadStarted()
@@ -126,14 +138,6 @@ void MainWindow::onFindMainNewVersion(QString newVersion, QString detailText)
         emit needDownloadNewMainFirmware();
 }
 
-void MainWindow::onChangeUpdateFileName(QString filename)
-{
-    // Only the name changes; Update Device opens the file when it runs.
-    firmwareFile.setFileName(filename);
-    // A local file names no version.
-    imageTargetVersion.reset();
-}
-
 void MainWindow::onStartDownloadMainUpdate()
 {
     QMessageBox::information(this, tr("Info"),
@@ -150,13 +154,9 @@ void MainWindow::onYouHaveLastVersion()
                              QMessageBox::Ok);
 }
 
-void MainWindow::onYouHaveProblem(QString msg, QString msg2)
+void MainWindow::onCheckFailed(const RunEnd::End &end)
 {
-    // An empty second line still counts: the text then ends in a line feed.
-    msg = translatedLines(msg);
-    if (!msg2.isNull())
-        msg += QLatin1Char('\n') + translatedLines(msg2);
-    showErrorBox(tr("Error"), msg);
+    showErrorBox(tr("Error"), end.translated());
     // Every problem of an update ends the run.
     QCoreApplication::quit();
 }

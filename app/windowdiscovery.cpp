@@ -8,21 +8,10 @@
 #include "unitcatalogue.h"
 #include "unitlink.h"
 #include "unitmessages.h"
-#include "updatechecker.h"
 #include "updaterun.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-
-namespace {
-
-// The checker compares the version as text.
-void tellChecker(UpdateChecker *checker, quint8 version)
-{
-    checker->setCurVersion(QString::number(version));
-}
-
-} // namespace
 
 void MainWindow::connectDiscovery()
 {
@@ -58,10 +47,8 @@ void MainWindow::onUnitNotFound(bool accessDenied)
 
 void MainWindow::onUnitFound(const FoundUnit &unit)
 {
-    if (unit.version >= 0) {
+    if (unit.version >= 0)
         unitVersion = quint8(unit.version);
-        tellChecker(updateChecker, unitVersion);
-    }
     const char *message =
         unit.halves == 2 ? UnitCatalogue::pairMessage(unit.type) : UnitCatalogue::entry(unit.type).message;
     QMessageBox::information(this, tr("Info"), tr(message));
@@ -70,10 +57,4 @@ void MainWindow::onUnitFound(const FoundUnit &unit)
     // run's disk thread); sending an interrupted update's image again needs
     // no online check.
     updateRun->consultHistory(true);
-}
-
-void MainWindow::checkOnline()
-{
-    updateChecker->setUnitType(updateRun->unit().type);
-    updateChecker->checkUpdate();
 }

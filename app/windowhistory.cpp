@@ -37,13 +37,9 @@ void MainWindow::onVerdict(const UpdateDecision::Decision &decision)
     // handed over or the interrupted update readied.
     discoveryRunning = false;
     if (!resume) {
-        checkOnline();
+        updateRun->checkOnline();
         return;
     }
-
     // The stored image, whose digest the record has: no network needed.
-    firmwareFile.setFileName(updateRun->storedImagePath());
-    imageTargetVersion = updateRun->resumeTarget();
-    imageSha256 = updateRun->resumeSha256();
     onImageReady(true);
 }

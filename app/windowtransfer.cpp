@@ -45,22 +45,14 @@ void MainWindow::updateDevice()
     // image no tick may run: a status byte left in the unit would otherwise
     // announce an update that was never sent. A press while a transfer runs
     // stops it.
-    // A FIFO, a device or a link where the image belongs is no image: the
-    // open never blocks, and never follows a link.
-    RegularFile::Opened opened;
-    std::shared_ptr<BoundImage> image =
-        updateRun->isRunning() ? nullptr
-                               : BoundImage::open(firmwareFile.fileName(), RegularFile::Links::Refuse, &opened);
-    if (!image && !updateRun->isRunning() && !opened.ok() && !opened.missing())
-        qCritical("The firmware image %s is refused: %s", qPrintable(firmwareFile.fileName()),
-                  qPrintable(opened.reason()));
+    std::shared_ptr<BoundImage> image = updateRun->isRunning() ? nullptr : updateRun->openReadyImage();
     if (!image) {
         stopTransfer();
         showTransferBox(true, tr("Error"), tr(UnitMessages::imageMissing));
         return;
     }
     // Checked, recorded and synced before the transfer request is written.
-    updateRun->send(std::move(image), imageTargetVersion, imageSha256);
+    updateRun->sendReady(std::move(image));
 }
 
 void MainWindow::onRequestWritten()

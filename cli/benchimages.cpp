@@ -1,5 +1,6 @@
 // quilmo-cli update --all: one check and one download per unit type for the
-// whole bench. The update server is asked for a type's oldest unit waiting;
+// whole bench. The update server is asked by the run of a type's oldest
+// unit waiting;
 // the image it gives is opened once and held for the run, and every unit of
 // the type sends it from a reader of its own over that one open file (the
 // store may put another type's image in its place meanwhile).
@@ -15,7 +16,7 @@
 #include "historykeeper.h"
 #include "terminalquestion.h"
 #include "unitmessages.h"
-#include "updatechecker.h"
+#include "updaterun.h"
 #include "updatedecision.h"
 #include "updateprotocol.h"
 
@@ -40,28 +41,41 @@ QString typeName(int type)
 
 void BenchSession::connectChecker()
 {
-    checker = new UpdateChecker(nullptr);
-    connect(checker, &UpdateChecker::findNewVersion, this,
-            [this](const QString &version, const QString &) { onFindNewVersion(version); }, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::findMainNewVersion, this,
-            [this](const QString &version, const QString &) { onFindMainNewVersion(version); }, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::youHaveLastVersion, this, &BenchSession::onYouHaveLastVersion,
-            Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::youHaveProblem, this, &BenchSession::onYouHaveProblem, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::downloadReceived, this, &BenchSession::onDownloadReceived);
-    connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { checkDownloading = true; });
-    connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { checkedFile = name; });
-    connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
-            [this](bool ready) {
-                if (ready)
-                    onImageReady();
-            },
-            Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::openUpdaterBuild, this, &BenchSession::onUpdaterBuild, Qt::QueuedConnection);
     connect(run, &CommandRun::confirmed, this, [this] {
         if (auto next = std::move(afterYes))
             next();
     });
+}
+
+void BenchSession::listenToCheck(UpdateRun *update)
+{
+    const auto listen = [this](QMetaObject::Connection connection) { checkConnections.append(connection); };
+    listen(connect(update, &UpdateRun::newerFirmware, this,
+                   [this](const QString &version, const QString &) { onFindNewVersion(version); }));
+    listen(connect(update, &UpdateRun::newerUpdater, this,
+                   [this](const QString &version, const QString &) { onFindMainNewVersion(version); }));
+    listen(connect(update, &UpdateRun::updaterBuild, this, &BenchSession::onUpdaterBuild));
+    listen(connect(update, &UpdateRun::upToDate, this, &BenchSession::onYouHaveLastVersion));
+    listen(connect(update, &UpdateRun::checkFailed, this, &BenchSession::onCheckFailed));
+    listen(connect(update, &UpdateRun::imageDownloadStarted, this, [this] { checkDownloading = true; }));
+    listen(connect(update, &UpdateRun::imageDownloadBytes, this, &BenchSession::onDownloadReceived));
+    listen(connect(update, &UpdateRun::imageAlreadyStored, this,
+                   [this](const QString &version) { line(CliOutput::imageAlreadyHereLine(version.toInt(nullptr, 10))); }));
+    listen(connect(update, &UpdateRun::imageDownloadRetrying, this, [this](int retry, int retries, int seconds) {
+        clearProgress();
+        line(CliOutput::downloadRetryLine(retry, retries, seconds));
+    }));
+    listen(connect(update, &UpdateRun::imageDownloadResumed, this, [this](int percent) {
+        clearProgress();
+        line(CliOutput::downloadResumedLine(percent));
+    }));
+    // Answered once the store's own emission is over.
+    listen(connect(update, &UpdateRun::imageReady, this,
+                   [this](bool ready) {
+                       if (ready)
+                           onImageReady();
+                   },
+                   Qt::QueuedConnection));
 }
 
 void BenchSession::supply(BenchUnit *unit)
@@ -108,24 +122,24 @@ void BenchSession::checkNext()
     checkingType = checkQueue.takeFirst();
     checkDownloading = false;
     questionAsked = false;
-    checkedFile.clear();
     // The oldest unit of the type waiting decides whether there is anything
-    // newer; one with no version report counts as the oldest.
-    std::optional<int> oldest;
-    bool unknown = false;
+    // newer, through its own run; one with no version report counts as the
+    // oldest.
+    BenchUnit *oldest = nullptr;
     for (const auto &unit : units) {
         if (!unit->awaitsImage() || int(unit->unit().type) != checkingType)
             continue;
-        const int version = unit->unit().version;
-        if (version < 0)
-            unknown = true;
-        else if (!oldest || version < *oldest)
-            oldest = version;
+        if (!oldest || unit->unit().version < oldest->unit().version)
+            oldest = unit.get();
     }
-    checker->setUnitType(UnitType(checkingType));
-    const int version = unknown || !oldest ? 0 : *oldest;
-    checker->setCurVersion(QString::number(version));
-    checker->checkUpdate();
+    if (!oldest) {
+        checkingType = -1;
+        checkNext();
+        return;
+    }
+    checkingUnit = oldest;
+    listenToCheck(oldest->run());
+    oldest->run()->checkOnline();
 }
 
 void BenchSession::onFindNewVersion(const QString &version)
@@ -140,7 +154,8 @@ void BenchSession::onFindNewVersion(const QString &version)
              .arg(UpdateDecision::versionText(latest)));
     questionAsked = true;
     afterYes = [this] {
-        QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection);
+        if (checkingUnit)
+            checkingUnit->run()->acceptNewerFirmware();
     };
     // One question for every unit of the type.
     std::optional<int> oldest;
@@ -160,7 +175,7 @@ void BenchSession::onFindMainNewVersion(const QString &version)
         return;
     updaterBuildVersion = version.toInt(nullptr, 10);
     // Only the address of the build: nothing is opened or downloaded here.
-    QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewMainFirmware, Qt::QueuedConnection);
+    checkingUnit->run()->acceptNewerUpdater();
 }
 
 void BenchSession::onUpdaterBuild(const QUrl &address)
@@ -183,29 +198,19 @@ void BenchSession::onYouHaveLastVersion()
         return;
     TypeImage &known = images[checkingType];
     known.state = TypeImage::State::UpToDate;
-    known.latest = checker->latestFirmwareVersion();
+    known.latest = checkingUnit->run()->latestFirmwareVersion();
     if (!known.latest)
         known.latest = 0;
     resolveWaiting();
 }
 
-void BenchSession::onYouHaveProblem(const QString &msg, const QString &msg2)
+void BenchSession::onCheckFailed(const RunEnd::End &end)
 {
     if (run->isFinished() || checkingType < 0)
         return;
-    const auto translatedLines = [](const QString &text) {
-        QStringList lines = text.split(QLatin1Char('\n'));
-        for (QString &textLine : lines)
-            textLine = windowText(textLine.toUtf8().constData());
-        return lines.join(QLatin1Char('\n'));
-    };
-    QString text = translatedLines(msg);
-    if (!msg2.isNull())
-        text += QLatin1Char('\n') + translatedLines(msg2);
     clearProgress();
     images[checkingType].state = TypeImage::State::Unknown;
-    resolveWaiting(ExitCode::failure, RunEnd::reasonOfCheckProblem(msg, msg2),
-                   CliOutput::failureLine(windowText("Error"), text));
+    resolveWaiting(ExitCode::failure, end.reason, CliOutput::failureLine(windowText("Error"), end.translated()));
 }
 
 void BenchSession::onDownloadReceived(qint64 bytes, qint64 total)
@@ -237,32 +242,30 @@ void BenchSession::onImageReady()
         progressShown = false;
     }
     checkDownloading = false;
-    const QString file = checkedFile.isEmpty()
-                             ? ApplicationDirectory::path() + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName)
-                             : checkedFile;
+    const QString file = checkingUnit->run()->readyImage().path;
     if (!questionAsked) {
         // A local firmware file, as the window takes it: asked for once.
         questionAsked = true;
         images[checkingType].target.reset();
         const int type = checkingType;
-        afterYes = [this, type, file] {
+        afterYes = [this, type] {
             if (checkingType == type)
-                imageReady(file);
+                imageReady();
         };
         run->confirm(TerminalQuestion::flashQuestion(typeName(checkingType),
                                                      QCoreApplication::translate("quilmo-cli", "unknown"), file));
         return;
     }
-    imageReady(file);
+    imageReady();
 }
 
-void BenchSession::imageReady(const QString &file)
+void BenchSession::imageReady()
 {
     TypeImage &known = images[checkingType];
     // Opened once for the whole bench: the bytes each unit sends are the
     // bytes the store checked.
-    known.image = BoundImage::open(file, RegularFile::Links::Refuse);
-    known.sha256 = checker->storedSha256();
+    known.image = checkingUnit->run()->openReadyImage();
+    known.sha256 = checkingUnit->run()->readyImage().sha256;
     if (!known.image) {
         known.state = TypeImage::State::Unknown;
         resolveWaiting(ExitCode::failure, RunEnd::Reason::ImageUnreadable,
@@ -277,6 +280,10 @@ void BenchSession::resolveWaiting(int exitCode, RunEnd::Reason reason, const QSt
 {
     const int type = checkingType;
     checkingType = -1;
+    for (const QMetaObject::Connection &connection : std::as_const(checkConnections))
+        disconnect(connection);
+    checkConnections.clear();
+    checkingUnit = nullptr;
     for (const auto &unit : units) {
         BenchUnit *waiting = unit.get();
         if (!waiting->awaitsImage() || int(waiting->unit().type) != type)

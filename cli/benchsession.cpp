@@ -17,7 +17,6 @@
 #include "unitmessages.h"
 #include "unitmonitor.h"
 #include "unitthread.h"
-#include "updatechecker.h"
 #include "updatebundle.h"
 #include "updatedecision.h"
 #include "updateservers.h"
@@ -87,8 +86,6 @@ BenchSession::~BenchSession()
     units.clear();
     delete lister;
     lister = nullptr;
-    delete checker;
-    checker = nullptr;
 }
 
 void BenchSession::start()

@@ -28,7 +28,7 @@ class QUrl;
 class SleepInhibitor;
 class UnitMonitor;
 class UnitThread;
-class UpdateChecker;
+class UpdateRun;
 
 // quilmo-cli update --all: every unit plugged in updated at the same time,
 // each by a BenchUnit (a unit link on a thread of its own, an update run),
@@ -53,7 +53,7 @@ class BenchSession : public QObject
 public:
     explicit BenchSession(CommandRun *run, QObject *parent = nullptr);
     // The units first (each run's history written, each unit thread shut
-    // down in order), then the listing's thread and the checker.
+    // down in order), then the listing's thread.
     ~BenchSession() override;
 
     // Called once the event loop runs.
@@ -82,16 +82,18 @@ private:
 
     // The images (benchimages.cpp).
     void connectChecker();
+    // The check of checkingType, by the run of its oldest unit waiting.
+    void listenToCheck(UpdateRun *update);
     void supply(BenchUnit *unit);
     void checkNext();
     void onFindNewVersion(const QString &version);
     void onFindMainNewVersion(const QString &version);
     void onUpdaterBuild(const QUrl &address);
     void onYouHaveLastVersion();
-    void onYouHaveProblem(const QString &msg, const QString &msg2);
+    void onCheckFailed(const RunEnd::End &end);
     void onImageReady();
     void onDownloadReceived(qint64 bytes, qint64 total);
-    void imageReady(const QString &file);
+    void imageReady();
     // The check of checkingType has ended: every unit of it waiting is given
     // what the bench now knows, or ended with failure.
     void resolveWaiting(int exitCode = 0, RunEnd::Reason reason = RunEnd::Reason::Installed,
@@ -116,7 +118,6 @@ private:
     UnitThread *lister = nullptr;
     UnitMonitor *monitor = nullptr;
     QTimer *waitLimit = nullptr;
-    UpdateChecker *checker = nullptr;
     SleepInhibitor *sleepLock = nullptr;
 
     bool listing = false;
@@ -138,7 +139,8 @@ private:
     QHash<int, TypeImage> images;
     QList<int> checkQueue;
     int checkingType = -1;
-    QString checkedFile;
+    BenchUnit *checkingUnit = nullptr;
+    QList<QMetaObject::Connection> checkConnections;
     bool checkDownloading = false;
     bool questionAsked = false;
     int updaterBuildVersion = 0;

@@ -51,6 +51,8 @@ public:
     QString name() const;
     const ListedUnit &listed() const { return listed_; }
     const FoundUnit &unit() const { return found; }
+    // The unit's update run, once the unit is found.
+    UpdateRun *run() const { return update; }
     bool isFound() const { return foundYet; }
     // The request is written and the unit not yet ended: it is being flashed.
     bool isFlashing() const { return flashing; }

@@ -3,7 +3,9 @@
 #include "clidiagnostics.h"
 #include "commandreport.h"
 #include "runreport.h"
+#include "updatedecision.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 CliOutput::CliOutput(Mode mode, QIODevice *out, QIODevice *err)
@@ -11,6 +13,25 @@ CliOutput::CliOutput(Mode mode, QIODevice *out, QIODevice *err)
     , out(out)
     , err(err)
 {
+}
+
+QString CliOutput::imageAlreadyHereLine(int version)
+{
+    return QCoreApplication::translate("quilmo-cli", "The image of %1 is already here; no download needed.")
+        .arg(UpdateDecision::versionText(version));
+}
+
+QString CliOutput::downloadRetryLine(int retry, int retries, int seconds)
+{
+    return QCoreApplication::translate("quilmo-cli", "The download failed; trying again in %1 s (%2 of %3)...")
+        .arg(seconds)
+        .arg(retry)
+        .arg(retries);
+}
+
+QString CliOutput::downloadResumedLine(int percent)
+{
+    return QCoreApplication::translate("quilmo-cli", "The download goes on from %1 %.").arg(percent);
 }
 
 QString CliOutput::failureLine(const QString &title, const QString &text)

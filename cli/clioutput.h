@@ -30,6 +30,10 @@ public:
     // leading and trailing blanks dropped). No title, or no text: the other
     // alone.
     static QString failureLine(const QString &title, const QString &text);
+    // The download's lines, for one unit's run and for a bench's.
+    static QString imageAlreadyHereLine(int version);
+    static QString downloadRetryLine(int retry, int retries, int seconds);
+    static QString downloadResumedLine(int percent);
 
     // Writes the failure line and returns it (for the JSON object).
     QString failure(const QString &title, const QString &text);

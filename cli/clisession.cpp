@@ -13,7 +13,6 @@
 #include "unitmessages.h"
 #include "unitmonitor.h"
 #include "unitthread.h"
-#include "updatechecker.h"
 #include "updatedecision.h"
 #include "updaterun.h"
 #include "historykeeper.h"
@@ -56,16 +55,14 @@ void CliSession::LaterDeleter::operator()(UpdateRun *update) const
 CliSession::~CliSession()
 {
     // The unit's run first, now: the history lines given to its disk thread
-    // are written, the sleep lock is given back. Then the unit thread: a
+    // are written, the sleep lock is given back, its check goes with its
+    // request and its store's temporary file. Then the unit thread: a
     // transfer or a log download still under way is halted there, the
-    // handles closed, hidapi left. Then the checker with its request and
-    // its store's temporary file.
+    // handles closed, hidapi left.
     delete current.update.release();
     delete unitThread;
     unitThread = nullptr;
     link = nullptr;
-    delete checker;
-    checker = nullptr;
 }
 
 QString CliSession::dataFile(const char *name) const
@@ -114,8 +111,7 @@ void CliSession::start()
         if (auto next = std::move(current.afterYes))
             next();
     });
-    if (request.command == CommandLine::Command::Check || request.command == CommandLine::Command::Update)
-        connectChecker();
+    connect(run, &CommandRun::offerAnswered, this, &CliSession::onResumeAnswered);
 
     unitThread = new UnitThread();
     link = unitThread->link();
@@ -268,6 +264,8 @@ void CliSession::onUnitFound(const FoundUnit &found)
     current.update->setUnit(found);
     current.update->setOthersSince(runStarted);
     connectTransfer();
+    if (run->request().command == CommandLine::Command::Check || run->request().command == CommandLine::Command::Update)
+        connectCheck();
     ++unitNumber;
     CommandReport &report = run->report();
     report.unitType = unitName();

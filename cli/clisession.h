@@ -25,13 +25,12 @@ class QTimer;
 class UnitLink;
 class UnitMonitor;
 class UnitThread;
-class UpdateChecker;
 class UpdateRun;
 
 // One command of quilmo-cli over the core, by the window's rules: the unit
 // link on its thread for discovery, the listing, the transfer and the log;
-// the checker for the update server; an update run per unit for what
-// Connect does first (the history) and for every transfer (the image, its
+// an update run per unit for what Connect does first (the history), the
+// update server's check and download, and every transfer (the image, its
 // records, the sleep lock). What the window shows in a box comes out
 // through the run (CommandRun), whose end ends the program.
 //
@@ -66,7 +65,7 @@ private:
     void failUnit(const QString &title, const QString &text, RunEnd::Reason reason, int exitCode);
 
     // What Connect does first and the online check (sessioncheck.cpp).
-    void connectChecker();
+    void connectCheck();
     void onVerdict(const UpdateDecision::Decision &decision);
     void onResumeAnswered(bool yes);
     void checkOnline();
@@ -74,7 +73,6 @@ private:
     void onFindMainNewVersion(const QString &version, const QString &changeLog);
     void onUpdaterBuild(const QUrl &address);
     void onYouHaveLastVersion();
-    void onYouHaveProblem(QString msg, const QString &msg2);
     void onImageReady();
     void onDownloadReceived(qint64 bytes, qint64 total);
 
@@ -87,6 +85,9 @@ private:
     void askToFlash();
     void flashImage(std::shared_ptr<BoundImage> image, std::optional<int> targetVersion,
                     const QByteArray &expectedSha256);
+    // The image the unit's run has ready (downloaded, local, or an
+    // interrupted update's), opened now.
+    void flashReady();
     void onSendingBytes(qint64 sent, qint64 total);
     void onInstalling();
     void onInstallProgress(int value);
@@ -123,7 +124,6 @@ private:
     UnitLink *link = nullptr;
     UnitMonitor *monitor = nullptr;
     QTimer *waitLimit = nullptr;
-    UpdateChecker *checker = nullptr;
 
     State state = State::Idle;
     bool rediscover = false;
@@ -147,13 +147,11 @@ private:
     // the next unit starts from a fresh one.
     struct UnitState {
         FoundUnit unit;
-        // Its update: the history, the transfer, its records.
+        // Its update: the history, the check, the download, the transfer,
+        // its records.
         std::unique_ptr<UpdateRun, LaterDeleter> update;
-        QString imageFile;
-        QByteArray imageSha256;
         bool questionAsked = false;
         bool imageDownloading = false;
-        std::optional<int> latestTarget;
         int updaterBuildVersion = 0;
         // What a yes to the open question does.
         std::function<void()> afterYes;

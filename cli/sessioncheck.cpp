@@ -1,6 +1,6 @@
-// quilmo-cli's check: what the history says first (the last update taken or
-// not, an interrupted one offered again), then the update server through the
-// checker, answered as the window answers it.
+// quilmo-cli's check: what the unit's update run says of the history first
+// (the last update taken or not, an interrupted one offered again), then of
+// the update server, answered as the window answers it.
 
 #include "clisession.h"
 
@@ -11,61 +11,49 @@
 #include "terminalquestion.h"
 #include "unitlink.h"
 #include "unitmessages.h"
-#include "updatechecker.h"
 #include "updatedecision.h"
-#include "historykeeper.h"
 #include "updaterun.h"
-#include "boundimage.h"
 #include "updaterversion.h"
-#include "updateprotocol.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QUrl>
 
 
-void CliSession::connectChecker()
+void CliSession::connectCheck()
 {
-    checker = new UpdateChecker(nullptr);
-    // Queued both ways, as the window's boxes are: nothing is answered
-    // inside the checker's own emission.
-    connect(checker, &UpdateChecker::findNewVersion, this, &CliSession::onFindNewVersion, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::findMainNewVersion, this, &CliSession::onFindMainNewVersion,
-            Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::openUpdaterBuild, this, &CliSession::onUpdaterBuild, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::youHaveLastVersion, this, &CliSession::onYouHaveLastVersion,
-            Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::youHaveProblem, this, &CliSession::onYouHaveProblem, Qt::QueuedConnection);
-    connect(checker, &UpdateChecker::downloadReceived, this, &CliSession::onDownloadReceived);
+    UpdateRun *update = current.update.get();
+    // The run asks from the event loop; the answers go back the same way.
+    connect(update, &UpdateRun::newerFirmware, this, &CliSession::onFindNewVersion);
+    connect(update, &UpdateRun::newerUpdater, this, &CliSession::onFindMainNewVersion);
+    connect(update, &UpdateRun::updaterBuild, this, &CliSession::onUpdaterBuild);
+    connect(update, &UpdateRun::upToDate, this, &CliSession::onYouHaveLastVersion);
+    connect(update, &UpdateRun::checkFailed, this, [this](const RunEnd::End &end) {
+        endProgress();
+        failUnit(windowText("Error"), end.translated(), end.reason, ExitCode::failure);
+    });
     // Every request reports its progress; only the image's is shown.
-    connect(checker, &UpdateChecker::firmwareDownloadStarted, this, [this] { current.imageDownloading = true; });
-    connect(checker, &UpdateChecker::imageAlreadyStored, this, [this](const QString &version) {
-        run->output().notice(QCoreApplication::translate("quilmo-cli", "The image of %1 is already here; no download needed.")
-                                 .arg(UpdateDecision::versionText(version.toInt(nullptr, 10))));
+    connect(update, &UpdateRun::imageDownloadStarted, this, [this] { current.imageDownloading = true; });
+    connect(update, &UpdateRun::imageDownloadBytes, this, &CliSession::onDownloadReceived);
+    connect(update, &UpdateRun::imageAlreadyStored, this, [this](const QString &version) {
+        run->output().notice(CliOutput::imageAlreadyHereLine(version.toInt(nullptr, 10)));
     });
     // A cut or a busy server: the progress line says what comes next.
-    connect(checker, &UpdateChecker::downloadRetrying, this, [this](int retry, int retries, int seconds) {
+    connect(update, &UpdateRun::imageDownloadRetrying, this, [this](int retry, int retries, int seconds) {
         endProgress();
-        run->output().progress(
-            QCoreApplication::translate("quilmo-cli", "The download failed; trying again in %1 s (%2 of %3)...")
-                .arg(seconds)
-                .arg(retry)
-                .arg(retries)
-            + QLatin1Char('\n'));
+        run->output().progress(CliOutput::downloadRetryLine(retry, retries, seconds) + QLatin1Char('\n'));
     });
-    connect(checker, &UpdateChecker::downloadResumed, this, [this](int percent) {
+    connect(update, &UpdateRun::imageDownloadResumed, this, [this](int percent) {
         endProgress();
-        run->output().progress(
-            QCoreApplication::translate("quilmo-cli", "The download goes on from %1 %.").arg(percent) + QLatin1Char('\n'));
+        run->output().progress(CliOutput::downloadResumedLine(percent) + QLatin1Char('\n'));
     });
-    connect(checker, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { current.imageFile = name; });
-    connect(checker, &UpdateChecker::newUpdateFileDownloaded, this,
+    // Answered once the store's own emission is over.
+    connect(update, &UpdateRun::imageReady, this,
             [this](bool ready) {
                 if (ready)
                     onImageReady();
             },
             Qt::QueuedConnection);
-    connect(run, &CommandRun::offerAnswered, this, &CliSession::onResumeAnswered);
 }
 
 void CliSession::onVerdict(const UpdateDecision::Decision &decision)
@@ -107,18 +95,13 @@ void CliSession::onResumeAnswered(bool yes)
     }
     // The stored image, with no network: the question was the question.
     current.questionAsked = true;
-    flashImage(BoundImage::open(update.storedImagePath(), RegularFile::Links::Refuse), update.resumeTarget(),
-               update.resumeSha256());
+    flashReady();
 }
 
 void CliSession::checkOnline()
 {
-    const FoundUnit &unit = current.unit;
-    checker->setUnitType(unit.type);
-    if (unit.version >= 0) {
-        checker->setCurVersion(QString::number(unit.version));
-    }
-    checker->checkUpdate();
+    if (current.update)
+        current.update->checkOnline();
 }
 
 void CliSession::onFindNewVersion(const QString &version, const QString &changeLog)
@@ -138,9 +121,11 @@ void CliSession::onFindNewVersion(const QString &version, const QString &changeL
     }
     // The target is set once a transfer has been decided (flashImage), not
     // for a question that may be answered no, or a stop before it.
-    current.latestTarget = latest;
     current.questionAsked = true;
-    current.afterYes = [this] { QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection); };
+    current.afterYes = [this] {
+        if (current.update)
+            current.update->acceptNewerFirmware();
+    };
     run->confirm(TerminalQuestion::updateQuestion(
         unitName(), report.versionBefore.isEmpty() ? QCoreApplication::translate("quilmo-cli", "unknown") : report.versionBefore,
         report.versionLatest));
@@ -157,7 +142,7 @@ void CliSession::onFindMainNewVersion(const QString &version, const QString &cha
     if (!changeLog.trimmed().isEmpty())
         run->output().notice(QCoreApplication::translate("quilmo-cli", "Change log:") + QLatin1Char('\n') + changeLog.trimmed());
     // Only the address of the build: nothing is opened or downloaded here.
-    QMetaObject::invokeMethod(checker, &UpdateChecker::onNeedDownloadNewMainFirmware, Qt::QueuedConnection);
+    current.update->acceptNewerUpdater();
 }
 
 void CliSession::onUpdaterBuild(const QUrl &address)
@@ -186,28 +171,10 @@ void CliSession::onYouHaveLastVersion()
 {
     if (run->isFinished())
         return;
-    if (const std::optional<int> latest = checker->latestFirmwareVersion())
+    if (const std::optional<int> latest = current.update ? current.update->latestFirmwareVersion() : std::nullopt)
         run->report().versionLatest = UpdateDecision::versionText(*latest);
     run->output().notice(windowText(UnitMessages::lastVersion));
     unitEnded(ExitCode::nothingToDo);
-}
-
-void CliSession::onYouHaveProblem(QString msg, const QString &msg2)
-{
-    const RunEnd::Reason reason = RunEnd::reasonOfCheckProblem(msg, msg2);
-    // Each line as the window's box has it, translated; an empty second
-    // line still counts.
-    const auto translatedLines = [](const QString &text) {
-        QStringList lines = text.split(QLatin1Char('\n'));
-        for (QString &line : lines)
-            line = windowText(line.toUtf8().constData());
-        return lines.join(QLatin1Char('\n'));
-    };
-    msg = translatedLines(msg);
-    if (!msg2.isNull())
-        msg += QLatin1Char('\n') + translatedLines(msg2);
-    endProgress();
-    failUnit(windowText("Error"), msg, reason, ExitCode::failure);
 }
 
 void CliSession::onDownloadReceived(qint64 bytes, qint64 total)
@@ -223,29 +190,24 @@ void CliSession::onImageReady()
         return;
     endProgress(true);
     current.imageDownloading = false;
-    current.imageSha256 = checker->storedSha256();
-    QString &imageFile = current.imageFile;
-    if (imageFile.isEmpty())
-        imageFile = dataFile(UpdateProtocol::firmwareFileName);
+    const UpdateRun::ReadyImage &image = current.update->readyImage();
     if (run->request().command == CommandLine::Command::Check) {
         // The local firmware file stands for the whole check, as in the window.
-        run->output().notice(QCoreApplication::translate("quilmo-cli", "A local firmware file is ready to flash: %1").arg(imageFile));
+        run->output().notice(QCoreApplication::translate("quilmo-cli", "A local firmware file is ready to flash: %1").arg(image.path));
         unitEnded(ExitCode::done);
         return;
     }
-    // Opened once, here: the bytes sent are the ones with the store's digest.
+    // Opened once, at the yes: the bytes sent are the ones with the store's
+    // digest.
     if (!current.questionAsked) {
         current.questionAsked = true;
-        current.afterYes = [this] {
-            flashImage(BoundImage::open(current.imageFile, RegularFile::Links::Refuse), std::nullopt,
-                       current.imageSha256);
-        };
+        current.afterYes = [this] { flashReady(); };
         run->confirm(TerminalQuestion::flashQuestion(
             unitName(),
             current.unit.version >= 0 ? UpdateDecision::versionText(current.unit.version)
                                       : QCoreApplication::translate("quilmo-cli", "unknown"),
-            imageFile));
+            image.path));
         return;
     }
-    flashImage(BoundImage::open(imageFile, RegularFile::Links::Refuse), current.latestTarget, current.imageSha256);
+    flashReady();
 }

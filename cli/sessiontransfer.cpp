@@ -117,6 +117,14 @@ void CliSession::flashImage(std::shared_ptr<BoundImage> image, std::optional<int
     current.update->send(std::move(image), targetVersion, expectedSha256);
 }
 
+void CliSession::flashReady()
+{
+    if (!current.update)
+        return;
+    const UpdateRun::ReadyImage &image = current.update->readyImage();
+    flashImage(current.update->openReadyImage(), image.target, image.sha256);
+}
+
 void CliSession::onSendingBytes(qint64 sent, qint64 total)
 {
     showProgress(QCoreApplication::translate("quilmo-cli", "Sending"), sent, total,

@@ -138,7 +138,7 @@ private slots:
 
         MainWindow window;
         MainWindowProbe probe(window);
-        QCOMPARE(probe.firmwareFile().fileName(), dataFolder() + QStringLiteral("/updater.sb"));
+        QCOMPARE(probe.imagePath(), dataFolder() + QStringLiteral("/updater.sb"));
         QCOMPARE(logFiles(dataFolder()).size(), 1);
     }
 

@@ -79,7 +79,7 @@ private:
         QCOMPARE(boxes->last().text, message);
         QVERIFY(!probe->ui().connect_button->isEnabled());
         // The check ran: with a local firmware file it offers that file at once.
-        QCOMPARE(probe->firmwareFile().fileName(), dir->file(localFirmware));
+        QCOMPARE(probe->imagePath(), dir->file(localFirmware));
         QVERIFY(probe->ui().updateDeviceButton->isEnabled());
     }
 

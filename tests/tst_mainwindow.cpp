@@ -145,8 +145,7 @@ private slots:
     void members()
     {
         QCOMPARE(int(probe->unitVersion()), 0);
-        QCOMPARE(probe->firmwareFile().fileName(), dir->file(QStringLiteral("updater.sb")));
-        QVERIFY(!probe->firmwareFile().isOpen());
+        QCOMPARE(probe->imagePath(), dir->file(QStringLiteral("updater.sb")));
         QCOMPARE(probe->transferState(), 0);
         QCOMPARE(probe->transferFinished(), 0);
         QCOMPARE(probe->requestSent(), 0);
@@ -158,11 +157,12 @@ private slots:
         QCOMPARE(int(probe->deviceCount()), 1);
         QCOMPARE(probe->transferTimer(), nullptr);
 
-        // The checker lives on the GUI thread, the log downloader on a thread
-        // of its own that runs its event loop.
+        // The checker lives on the GUI thread with the update run that owns
+        // it, the log downloader on a thread of its own that runs its event
+        // loop.
         QVERIFY(probe->updateChecker());
         QCOMPARE(probe->updateChecker()->thread(), QThread::currentThread());
-        QVERIFY(probe->updateChecker()->parent() == nullptr);
+        QVERIFY(probe->updateChecker()->parent() == probe->updateRun());
         QVERIFY(probe->logDownloader());
         QCOMPARE(probe->logDownloader()->thread(), probe->logThread());
         QVERIFY(probe->logThread()->isRunning());

@@ -207,10 +207,10 @@ private slots:
         TestAppDir dir;
         MainWindow window;
         MainWindowProbe probe(window);
-        QCOMPARE(probe.firmwareFile().fileName(), dir.file("updater.sb"));
-        window.onChangeUpdateFileName(dir.file("nowhere.sb"));
-        QCOMPARE(probe.firmwareFile().fileName(), dir.file("nowhere.sb"));
-        QVERIFY(!probe.firmwareFile().isOpen());
+        QCOMPARE(probe.imagePath(), dir.file("updater.sb"));
+        emit probe.updateChecker()->changeUpdateFileName(dir.file("nowhere.sb"));
+        emit probe.updateChecker()->newUpdateFileDownloaded(true);
+        QCOMPARE(probe.imagePath(), dir.file("nowhere.sb"));
     }
 
     // From the check to Update Device: prompt with both versions and the
@@ -251,7 +251,7 @@ private slots:
         QFile stored(dir.file("updater.sb"));
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), image);
-        QCOMPARE(probe.firmwareFile().fileName(), dir.file("updater.sb"));
+        QCOMPARE(probe.imagePath(), dir.file("updater.sb"));
     }
 
     // The prompt opens once the checker's emission is over, and the answer

@@ -80,6 +80,16 @@ Reason reasonOfCheckProblem(const QString &text, const QString &detail)
     return Reason::ServerError;
 }
 
+End checkProblem(const QString &text, const QString &detail)
+{
+    End end;
+    end.reason = reasonOfCheckProblem(text, detail);
+    end.source = text;
+    if (!detail.isNull())
+        end.source += QLatin1Char('\n') + detail;
+    return end;
+}
+
 QString End::english() const
 {
     return filled(source, arguments);
@@ -88,7 +98,14 @@ QString End::english() const
 QString End::translated() const
 {
     const QByteArray utf8 = source.toUtf8();
-    return filled(QCoreApplication::translate("MainWindow", utf8.constData()), arguments);
+    QString text = QCoreApplication::translate("MainWindow", utf8.constData());
+    if (text == source && source.contains(QLatin1Char('\n'))) {
+        QStringList lines = source.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = QCoreApplication::translate("MainWindow", line.toUtf8().constData());
+        text = lines.join(QLatin1Char('\n'));
+    }
+    return filled(text, arguments);
 }
 
 } // namespace RunEnd

@@ -57,6 +57,12 @@ QList<Reason> failures();
 // two texts, untranslated).
 Reason reasonOfCheckProblem(const QString &text, const QString &detail);
 
+struct End;
+// The end of a check the update checker reported a problem of: its two
+// texts as one, a line feed between them (an empty detail still counts; a
+// null one is none).
+End checkProblem(const QString &text, const QString &detail);
+
 struct End {
     Reason reason = Reason::Installed;
     // The English source of the text (marked for translation in context
@@ -65,6 +71,8 @@ struct End {
     QStringList arguments;
 
     QString english() const;
+    // A text of several lines with no translation of its own is translated
+    // line by line: the checker's texts are put together from lines.
     QString translated() const;
 };
 

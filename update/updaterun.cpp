@@ -5,9 +5,12 @@
 #include "sleepinhibitor.h"
 #include "unitlink.h"
 #include "unitmessages.h"
+#include "updatechecker.h"
+#include "updateprotocol.h"
 
 #include <QMetaType>
 #include <QMutexLocker>
+#include <QUrl>
 
 namespace {
 
@@ -48,6 +51,8 @@ UpdateRun::UpdateRun(UnitLink *link, const QString &directory, QObject *parent)
 {
     qRegisterMetaType<RunEnd::End>();
     qRegisterMetaType<UpdateDecision::Decision>();
+    // Until a check says otherwise, the image is the one stored.
+    ready.path = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
 
     // Reports of a transfer that is not this run's (halted, or before
     // send()) are dropped here.
@@ -149,7 +154,117 @@ void UpdateRun::answerResume(bool yes)
     if (!yes) {
         resumeTargetVersion.reset();
         resumeDigest.clear();
+        return;
     }
+    // The stored image, whose digest the record has: no network needed.
+    ready = ReadyImage();
+    ready.path = storedImagePath();
+    ready.target = resumeTargetVersion;
+    ready.sha256 = resumeDigest;
+}
+
+UpdateChecker *UpdateRun::checker()
+{
+    if (updateChecker)
+        return updateChecker;
+    updateChecker = new UpdateChecker(this);
+    UpdateChecker *const c = updateChecker;
+    // The questions and ends reach the face from the event loop: nothing is
+    // answered inside the checker's own emission.
+    connect(c, &UpdateChecker::findNewVersion, this, [this](const QString &version, const QString &changeLog) {
+        bool isNumber = false;
+        const int offered = version.toInt(&isNumber, 10);
+        offeredVersion = isNumber ? std::optional<int>(offered) : std::nullopt;
+        emit newerFirmware(version, changeLog);
+    }, Qt::QueuedConnection);
+    connect(c, &UpdateChecker::findMainNewVersion, this, &UpdateRun::newerUpdater, Qt::QueuedConnection);
+    connect(c, &UpdateChecker::youHaveLastVersion, this, &UpdateRun::upToDate, Qt::QueuedConnection);
+    connect(c, &UpdateChecker::youHaveProblem, this,
+            [this](const QString &text, const QString &detail) { emit checkFailed(RunEnd::checkProblem(text, detail)); },
+            Qt::QueuedConnection);
+    // The build's address first, then the notice that closes the run.
+    connect(c, &UpdateChecker::openUpdaterBuild, this, &UpdateRun::updaterBuild, Qt::QueuedConnection);
+    // Progress as it comes.
+    connect(c, &UpdateChecker::firmwareDownloadStarted, this, &UpdateRun::imageDownloadStarted);
+    connect(c, &UpdateChecker::downloadProgress, this, &UpdateRun::imageDownloadProgress);
+    connect(c, &UpdateChecker::downloadReceived, this, &UpdateRun::imageDownloadBytes);
+    connect(c, &UpdateChecker::downloadRetrying, this, &UpdateRun::imageDownloadRetrying);
+    connect(c, &UpdateChecker::downloadResumed, this, &UpdateRun::imageDownloadResumed);
+    connect(c, &UpdateChecker::imageAlreadyStored, this, &UpdateRun::imageAlreadyStored);
+    connect(c, &UpdateChecker::changeUpdateFileName, this, [this](const QString &name) { localImage = name; });
+    connect(c, &UpdateChecker::newUpdateFileDownloaded, this, &UpdateRun::onCheckerImage);
+    return updateChecker;
+}
+
+void UpdateRun::checkOnline()
+{
+    UpdateChecker *c = checker();
+    offeredVersion.reset();
+    acceptedVersion.reset();
+    localImage.clear();
+    c->setUnitType(found.type);
+    // A unit with no version report is checked as the oldest.
+    c->setCurVersion(found.version >= 0 ? QString::number(found.version) : QString());
+    c->checkUpdate();
+}
+
+void UpdateRun::acceptNewerFirmware()
+{
+    if (!updateChecker)
+        return;
+    // The image to come brings the version offered (the history's target).
+    acceptedVersion = offeredVersion;
+    QMetaObject::invokeMethod(updateChecker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection);
+}
+
+void UpdateRun::acceptNewerUpdater()
+{
+    if (!updateChecker)
+        return;
+    QMetaObject::invokeMethod(updateChecker, &UpdateChecker::onNeedDownloadNewMainFirmware, Qt::QueuedConnection);
+}
+
+std::optional<int> UpdateRun::latestFirmwareVersion() const
+{
+    return updateChecker ? updateChecker->latestFirmwareVersion() : std::nullopt;
+}
+
+void UpdateRun::onCheckerImage(bool stored)
+{
+    if (!stored) {
+        emit imageReady(false);
+        return;
+    }
+    ReadyImage image;
+    if (!localImage.isEmpty()) {
+        // A local file names no version, and is sent as it is found.
+        image.path = localImage;
+        image.local = true;
+    } else {
+        image.path = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
+        image.target = acceptedVersion;
+        // The digest the store computed of the image it put in place: only
+        // an image that still has it is sent.
+        image.sha256 = updateChecker->storedSha256();
+    }
+    ready = image;
+    emit imageReady(true);
+}
+
+std::shared_ptr<BoundImage> UpdateRun::openReadyImage() const
+{
+    // A FIFO, a device or a link where the image belongs is no image: the
+    // open never blocks, and never follows a link.
+    RegularFile::Opened opened;
+    std::shared_ptr<BoundImage> image = BoundImage::open(ready.path, RegularFile::Links::Refuse, &opened);
+    if (!image && !opened.ok() && !opened.missing())
+        qCritical("The firmware image %s is refused: %s", qPrintable(ready.path), qPrintable(opened.reason()));
+    return image;
+}
+
+void UpdateRun::sendReady(std::shared_ptr<BoundImage> image)
+{
+    send(std::move(image), ready.target, ready.sha256);
 }
 
 void UpdateRun::send(std::shared_ptr<BoundImage> bound, std::optional<int> targetVersion,

@@ -19,6 +19,8 @@ class DiskWorker;
 class HistoryKeeper;
 class SleepInhibitor;
 class UnitLink;
+class UpdateChecker;
+class QUrl;
 
 // One unit's update, from the unit found to its end, whichever face shows
 // it: what the history says of the unit (taken, not taken, or an interrupted
@@ -65,6 +67,40 @@ public:
     std::optional<int> resumeTarget() const { return resumeTargetVersion; }
     QByteArray resumeSha256() const { return resumeDigest; }
 
+    // The online check of the unit's model and version (a unit with no
+    // version report counts as the oldest).
+    void checkOnline();
+    // The user's yes to newerFirmware(): the image is downloaded (or found
+    // already stored) and imageReady() follows, or checkFailed().
+    void acceptNewerFirmware();
+    // The user's yes to newerUpdater(): updaterBuild() follows with the
+    // build's address, or checkFailed().
+    void acceptNewerUpdater();
+    // The version the index offers for the unit's model, once the check has
+    // read it; none before, and none that the unit could not hold.
+    std::optional<int> latestFirmwareVersion() const;
+    // The run's client of the update server.
+    UpdateChecker *checker();
+
+    // The image to send once imageReady() has come (the stored one before):
+    // where it is, the
+    // version it brings (none for a local firmware file) and the SHA-256
+    // it was checked by (the store's, or the record's; empty for a local
+    // file, which is sent as it is found).
+    struct ReadyImage {
+        QString path;
+        std::optional<int> target;
+        QByteArray sha256;
+        // A firmware file put beside the application: it stands for the
+        // whole check.
+        bool local = false;
+    };
+    const ReadyImage &readyImage() const { return ready; }
+    // The ready image opened, once, as a regular file (never through a
+    // link); null, with a diagnostic when it is there but refused, when it
+    // cannot be.
+    std::shared_ptr<BoundImage> openReadyImage() const;
+
     // Sends image to the unit: one pass over it (its MD5 for the request,
     // its SHA-256 checked against expectedSha256 when that is not empty),
     // its begin line written and synced, then the transfer request; the
@@ -72,6 +108,9 @@ public:
     // Ends in ended().
     void send(std::shared_ptr<BoundImage> image, std::optional<int> targetVersion,
               const QByteArray &expectedSha256);
+    // send() of the ready image, opened by openReadyImage(), with its
+    // version and digest.
+    void sendReady(std::shared_ptr<BoundImage> image);
     // Ends the transfer under way without a report of the link's; ended()
     // follows with why, which the history records (ended() comes from the
     // event loop then, once the history has the line).
@@ -94,6 +133,32 @@ public:
 
 signals:
     void verdict(const UpdateDecision::Decision &decision);
+
+    // The check: a newer firmware for the unit or a newer updater build
+    // (version as the index has it, and the change log, empty when there
+    // is none); the unit up to date; or a problem, which ends the check.
+    void newerFirmware(const QString &version, const QString &changeLog);
+    void newerUpdater(const QString &version, const QString &changeLog);
+    void upToDate();
+    void checkFailed(const RunEnd::End &end);
+    // The address of the newer updater build after acceptNewerUpdater(),
+    // checked to be a web address: a face may open it with the desktop's
+    // handler. Nothing is downloaded or run.
+    void updaterBuild(const QUrl &address);
+    // The image's download: its request is out; its progress (percent, and
+    // bytes of the announced size, -1 when none was); a failed try to be
+    // tried again in seconds (retry of retries); a try that goes on from
+    // the bytes stored (percent in); the image the index names already
+    // stored, so nothing is downloaded.
+    void imageDownloadStarted();
+    void imageDownloadProgress(int percent);
+    void imageDownloadBytes(qint64 bytes, qint64 total);
+    void imageDownloadRetrying(int retry, int retries, int seconds);
+    void imageDownloadResumed(int percent);
+    void imageAlreadyStored(const QString &version);
+    // An image to send is at hand (readyImage()), or, false, no longer.
+    void imageReady(bool ready);
+
     // The transfer's progress, as UnitLink's, of this run's transfer only.
     void requestWritten();
     void sendingStarted();
@@ -126,6 +191,7 @@ private:
     // lock given back, ended().
     void finish(const RunEnd::End &end);
     void record(int outcome, const QString &reason);
+    void onCheckerImage(bool stored);
 
     // Between the disk thread that starts the transfer and a stop.
     struct Gate {
@@ -147,6 +213,14 @@ private:
     UpdateDecision::Decision lastDecision;
     std::optional<int> resumeTargetVersion;
     QByteArray resumeDigest;
+
+    // Made on the first check: a run that only sends needs none.
+    UpdateChecker *updateChecker = nullptr;
+    // The version of the newer firmware offered, until it is accepted.
+    std::optional<int> offeredVersion;
+    std::optional<int> acceptedVersion;
+    QString localImage;
+    ReadyImage ready;
 
     Phase phase = Phase::Idle;
     std::shared_ptr<BoundImage> image;

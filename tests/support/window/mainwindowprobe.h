@@ -24,13 +24,14 @@ public:
     explicit MainWindowProbe(MainWindow &window) : w(window) {}
 
     Ui_MainWindow &ui() { return *w.ui; }
-    UpdateChecker *updateChecker() { return w.updateChecker; }
+    UpdateChecker *updateChecker() { return w.updateRun->checker(); }
     UnitLink *unitLink() { return w.unitLink; }
     LogDownloader *logDownloader() { return link().logDownloader; }
     QThread *logThread() { return w.unitThread->qThread(); }
 
     quint8 &unitVersion() { return w.unitVersion; }
-    QFile &firmwareFile() { return w.firmwareFile; }
+    // The image Update Device sends.
+    QString imagePath() { return w.updateRun->readyImage().path; }
     // The transfer's state lives in its worker.
     TransferWorker *transferWorker() { return link().transferWorker; }
     qint32 &transferState() { return transferWorker()->transferState; }
@@ -66,7 +67,7 @@ public:
     void connectSlot() { w.connectSlot(); }
     void updateDevice() { w.updateDevice(); }
     void onYouHaveLastVersion() { w.onYouHaveLastVersion(); }
-    void onYouHaveProblem(const QString &msg, const QString &msg2) { w.onYouHaveProblem(msg, msg2); }
+    void onYouHaveProblem(const QString &msg, const QString &msg2) { w.onCheckFailed(RunEnd::checkProblem(msg, msg2)); }
     void downloadLogFilePressed() { w.on_downloadLogFile_pressed(); }
     void stopDownloadingFilePressed() { w.on_stopDownloadingFile_pressed(); }
 
