@@ -1,9 +1,9 @@
 // A whole update driven through the core alone, the way a face without
-// widgets drives it: the unit link on its thread finds the emulated unit, the
-// checker checks against the scripted server, the decision goes back to the
-// checker as a queued call, the image is downloaded and stored, the link
-// sends it from its file, and the unit installs it. Then one failure of each
-// kind, each reaching the face exactly once.
+// widgets drives it: the unit link on its thread finds the emulated unit,
+// the update run reads the history, checks against the scripted server,
+// asks, downloads and stores the image, sends it and follows the install.
+// Then one failure of each kind, each reaching the face exactly once with
+// its reason.
 
 #include "applicationdirectory.h"
 #include "emulatedhid.h"
@@ -12,13 +12,17 @@
 #include "transferworker.h"
 #include "unitcatalogue.h"
 #include "unitlink.h"
+#include "unitmessages.h"
 #include "unitthread.h"
 #include "unittransferside.h"
 #include "updatechecker.h"
+#include "updaterun.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,69 +45,80 @@ QByteArray imageBytes(int size)
     return image;
 }
 
+QList<QJsonObject> historyLines(const QString &path)
+{
+    QList<QJsonObject> lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            lines << QJsonDocument::fromJson(line).object();
+    }
+    return lines;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// The face: hears the core's signals, answers with queued calls, and keeps
-// the steps it saw and every end that reached it.
+// The face: hears the link's discovery and the update run's questions and
+// ends, answers yes to every question, and keeps the steps it saw and every
+// end that reached it (with the run's reason code).
 class Face : public QObject
 {
 public:
-    Face(UnitLink *link, UpdateChecker &checker) : link(link), checker(checker)
+    Face(UnitLink *link, const QString &directory) : link(link), run(link, directory)
     {
         connect(link, &UnitLink::unitFound, this, [this](const FoundUnit &unit) {
             steps << "found";
-            if (unit.version >= 0) {
-                this->checker.setCurVersion(QString::number(unit.version));
-            }
-            this->checker.setUnitType(unit.type);
-            this->checker.checkUpdate();
+            run.setUnit(unit);
+            run.consultHistory(true);
         });
         connect(link, &UnitLink::unitNotFound, this,
                 [this](bool denied) { end(denied ? "access denied" : "not found"); });
+        connect(&run, &UpdateRun::verdict, this, [this](const UpdateDecision::Decision &) { run.checkOnline(); });
 
-        connect(&checker, &UpdateChecker::findNewVersion, this, [this](const QString &version, const QString &log) {
+        connect(&run, &UpdateRun::newerFirmware, this, [this](const QString &version, const QString &log) {
             steps << "offered " + version + ": " + log;
-            // Yes, and never from inside the checker's own emission.
-            QMetaObject::invokeMethod(&this->checker, &UpdateChecker::onNeedDownloadNewFirmware,
-                                      Qt::QueuedConnection);
+            run.acceptNewerFirmware();
         });
-        connect(&checker, &UpdateChecker::findMainNewVersion, this, [this] { end("newer updater"); });
-        connect(&checker, &UpdateChecker::youHaveLastVersion, this, [this] { end("up to date"); });
-        connect(&checker, &UpdateChecker::youHaveProblem, this,
-                [this](const QString &title, const QString &text) { end("problem: " + title + " / " + text); });
-        connect(&checker, &UpdateChecker::newUpdateFileDownloaded, this, [this](bool stored) {
-            if (!stored) {
+        connect(&run, &UpdateRun::newerUpdater, this, [this](const QString &version, const QString &) {
+            steps << "updater " + version;
+            run.acceptNewerUpdater();
+        });
+        connect(&run, &UpdateRun::updaterBuild, this, [this](const QUrl &address) { end("newer updater: " + address.toString()); });
+        connect(&run, &UpdateRun::upToDate, this, [this] { end("up to date"); });
+        connect(&run, &UpdateRun::checkFailed, this, [this](const RunEnd::End &why) {
+            end(QStringLiteral("problem %1: %2").arg(QLatin1String(RunEnd::code(why.reason)), why.english()));
+        });
+        connect(&run, &UpdateRun::imageAlreadyStored, this, [this](const QString &version) { steps << "already here " + version; });
+        connect(&run, &UpdateRun::imageReady, this, [this](bool ready) {
+            if (!ready) {
                 end("not stored");
                 return;
             }
             steps << "stored";
-            const QString path = ApplicationDirectory::path() + QStringLiteral("/updater.sb");
-            QMetaObject::invokeMethod(
-                this->link, [l = this->link, path] { l->startTransferFromFile(path); }, Qt::QueuedConnection);
+            run.sendReady(run.openReadyImage());
         });
-
-        connect(link, &UnitLink::requestWritten, this, [this] { steps << "request"; });
-        connect(link, &UnitLink::installing, this, [this] { steps << "installing"; });
-        connect(link, &UnitLink::updateFinished, this, [this] { end("finished"); });
-        connect(link, &UnitLink::transferFailed, this, [this](const QString &text) { end("failed: " + text); });
-        connect(link, &UnitLink::linkLost, this, [this] { end("link lost"); });
-        connect(link, &UnitLink::transferRefused, this, [this] { end("refused"); });
+        connect(&run, &UpdateRun::requestWritten, this, [this] { steps << "request"; });
+        connect(&run, &UpdateRun::installing, this, [this] { steps << "installing"; });
+        connect(&run, &UpdateRun::ended, this, [this](const RunEnd::End &why) {
+            end(QStringLiteral("%1: %2").arg(QLatin1String(RunEnd::code(why.reason)), why.english()));
+        });
     }
 
     void start() { QMetaObject::invokeMethod(link, &UnitLink::discover, Qt::QueuedConnection); }
 
     QStringList steps;
     QStringList ends;
+    UnitLink *const link;
+    UpdateRun run;
 
 private:
     void end(const QString &how) { ends << how; }
-
-    UnitLink *const link;
-    UpdateChecker &checker;
 };
 
 } // namespace
@@ -117,7 +132,6 @@ private:
     std::unique_ptr<TestAppDir> dir;
     std::unique_ptr<TestHttpServer> server;
     std::unique_ptr<UnitThread> unitThread;
-    std::unique_ptr<UpdateChecker> checker;
     std::unique_ptr<Face> face;
 
     QByteArray at(const char *target) const { return server->address(QString::fromLatin1(target)).toUtf8(); }
@@ -158,14 +172,12 @@ private slots:
         QVERIFY(server->listen());
         UpdateChecker::setServerAddressForTesting(server->baseAddress());
         unitThread = std::make_unique<UnitThread>();
-        checker = std::make_unique<UpdateChecker>();
-        face = std::make_unique<Face>(unitThread->link(), *checker);
+        face = std::make_unique<Face>(unitThread->link(), dir->path());
     }
 
     void cleanup()
     {
         face.reset();
-        checker.reset();
         unitThread.reset();
         QCOMPARE(bus.openHandles(), 0);
         UpdateChecker::setServerAddressForTesting(QString());
@@ -192,13 +204,66 @@ private slots:
         server->serve("/fw/zr8.sb", TestHttpServer::ok(image));
 
         runToEnd();
-        QCOMPARE(face->ends, QStringList{"finished"});
+        QCOMPARE(face->ends, QStringList{"installed: " + QString::fromLatin1(UnitMessages::installed)});
         QCOMPARE(face->steps,
                  (QStringList{"found", "offered 24: Faster jog wheel", "stored", "request", "installing"}));
         QVERIFY(readFile(dir->file(QStringLiteral("updater.sb"))) == image);
         QVERIFY(side->received() == image);
         QVERIFY(side->digestMatched());
         QCOMPARE(side->requestCount(), 1);
+        // The history has the run's target and the digest of what was sent.
+        const QList<QJsonObject> lines = historyLines(face->run.historyPath());
+        QVERIFY(lines.size() >= 3);
+        QCOMPARE(lines.first().value("targetVersion").toVariant().toString(), QStringLiteral("24"));
+        QCOMPARE(lines.first().value("sha256").toString(), QString::fromLatin1(sha256));
+        QCOMPARE(lines.last().value("outcome").toString(), QStringLiteral("installed"));
+
+        // The same unit again, plugged in at 2.3: the image the index names is
+        // the one stored, so it is not downloaded a second time.
+        face.reset();
+        unitThread.reset();
+        const int imageRequests = server->requestsFor("/fw/zr8.sb").size();
+        unitThread = std::make_unique<UnitThread>();
+        face = std::make_unique<Face>(unitThread->link(), dir->path());
+        runToEnd();
+        QCOMPARE(face->steps.mid(1, 3),
+                 (QStringList{"offered 24: Faster jog wheel", "already here 24", "stored"}));
+        QCOMPARE(face->ends.size(), 1);
+        QVERIFY2(face->ends.first().startsWith("installed"), qPrintable(face->ends.first()));
+        QCOMPARE(server->requestsFor("/fw/zr8.sb").size(), imageRequests);
+    }
+
+    // What the check alone can end in, with nothing sent.
+    void checkEnds_data()
+    {
+        // A line of the index replaced by another.
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("up to date") << QByteArray("ZR8Ver=24") << QByteArray("ZR8Ver=23") << "up to date";
+        QTest::newRow("newer updater first") << QByteArray("MainVer=11")
+                                             << QByteArray("MainVer=12\nMainChangeLog=@log@")
+                                             << "newer updater: http://127.0.0.1/quilmo-12.dmg";
+        QTest::newRow("no image for the model") << QByteArray("ZR8Bin=") << QByteArray("ZR8Binary=")
+                                                << "problem server-error: Problem with internet connection";
+    }
+
+    void checkEnds()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, end);
+        auto unit = bus.plug(UnitCatalogue::entry(ZR8).productId, L"ZR8");
+        unit->setFirstReport(EmulatedUnit::versionReport(UnitCatalogue::entry(ZR8).versionByte, unitVersion));
+        auto side = std::make_shared<UnitTransferSide>(UnitCatalogue::entry(ZR8).headerOffset,
+                                                       UnitCatalogue::entry(ZR8).dataOffset);
+        unit->addProtocol(side);
+        server->serve(indexTarget, TestHttpServer::ok(index().replace(from, to.replace("@log@", at("/logs/zr8.txt")))));
+        server->serve("/logs/zr8.txt", TestHttpServer::ok("Faster jog wheel"));
+        runToEnd();
+        QCOMPARE(face->ends.size(), 1);
+        QVERIFY2(face->ends.first().startsWith(end), qPrintable(face->ends.first()));
+        QCOMPARE(side->requestCount(), 0);
     }
 
     // One failure of each kind, from discovery to the unit's install.
@@ -206,18 +271,18 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("end");
-        const QString connection = QStringLiteral("problem: Problem with internet connection / ");
-        const QString saving = QStringLiteral("problem: Error saving firmware to disk. / ");
+        const QString connection = QStringLiteral("problem server-error: Problem with internet connection\n");
+        const QString saving = QStringLiteral("problem save-failed: Error saving firmware to disk.\n");
         QTest::newRow("no unit") << "no unit" << "not found";
         QTest::newRow("access denied") << "access denied" << "access denied";
         QTest::newRow("index not found") << "index" << connection;
         QTest::newRow("change log not found") << "change log" << connection;
         QTest::newRow("image cut short") << "image" << connection;
-        QTest::newRow("image digest mismatch") << "digest" << saving;
+        QTest::newRow("image digest mismatch") << "digest" << "problem digest-mismatch: Error saving firmware to disk.\n";
         QTest::newRow("image not saved") << "saving" << saving;
-        QTest::newRow("unit reports a wrong MD5") << "status" << "failed: Transfer failed. Wrong md5.";
-        QTest::newRow("unit gone while sent") << "lost" << "link lost";
-        QTest::newRow("silent unit") << "silent" << "link lost";
+        QTest::newRow("unit reports a wrong MD5") << "status" << "unit-error: Transfer failed. Wrong md5.";
+        QTest::newRow("unit gone while sent") << "lost" << "lost-link";
+        QTest::newRow("silent unit") << "silent" << "time-limit";
     }
 
     void failures()
