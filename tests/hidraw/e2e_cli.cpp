@@ -125,6 +125,8 @@ private slots:
     void benchAll_data();
     void benchAll();
     void benchWait();
+    void benchDownloadLines_data();
+    void benchDownloadLines();
     void onTerminal_data();
     void onTerminal();
     void jsonSchema_data();
@@ -1677,6 +1679,43 @@ void E2eCli::benchAll()
                                                       {"serial", "QLM1006"},
                                                       {"halves", QJsonArray{"/dev/hidraw6"}},
                                                       {"reason", "no-unit"}}}));
+}
+
+void E2eCli::benchDownloadLines_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("cutOnce");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("image already stored") << true << false
+                                          << QByteArray("The image of 2.4 is already here; no download needed.\n");
+    QTest::newRow("download cut once") << false << true
+                                       << QByteArray("The download failed; trying again in 1 s (1 of 3)...\n");
+}
+
+// The bench's check and download say what the single unit's say: an image
+// already stored is not fetched again, and a cut download is tried again.
+void E2eCli::benchDownloadLines()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, cutOnce);
+    QFETCH(QByteArray, line);
+    SKIP_UNLESS_BUILD_SERVER_SERVABLE();
+    const QByteArray image = sampleImage(6000, 27);
+    TestHttpServer server;
+    QVERIFY2(listenAtBuildServer(server), "the build's update server port stays taken");
+    serveZr8Update(server, image);
+    if (cutOnce)
+        server.serveInTurn("/fw/image.sb", {TestHttpServer::droppedAfter(image, 2000), TestHttpServer::ok(image)});
+    CliRun run;
+    if (stored) {
+        QVERIFY(QDir().mkpath(run.dataDir()));
+        QVERIFY(writeFile(run.dataFile("updater.sb"), image));
+    }
+    QCOMPARE(run.run({"--type", "ZR8", "--units", "2"}, {"update", "--yes", "--all"}), 0);
+    QVERIFY2(run.err.contains(line) || run.out.contains(line), (run.out + run.err).constData());
+    QCOMPARE(server.requestsFor("/fw/image.sb").size(), stored ? 0 : 2);
+    for (int node = 0; node < 2; ++node)
+        QCOMPARE(run.unitImage(node), image);
 }
 
 // --all --wait --repeat 4: two units at the start, the next two plugged in
