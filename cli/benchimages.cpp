@@ -39,7 +39,7 @@ QString typeName(int type)
 }
 } // namespace
 
-void BenchSession::connectChecker()
+void BenchSession::connectQuestions()
 {
     connect(run, &CommandRun::confirmed, this, [this] {
         if (auto next = std::move(afterYes))

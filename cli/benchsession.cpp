@@ -78,7 +78,7 @@ void BenchSession::start()
     const CommandLine::Request &request = run->request();
     UpdateServers::setCommandLineServers(request.servers);
     UpdateBundle::setFolder(request.from.isEmpty() ? QString() : QDir(request.from).absolutePath());
-    connectChecker();
+    connectQuestions();
     connect(run, &CommandRun::stopDeferred, this, &BenchSession::onStopDeferred);
     lister = new UnitThread();
     connect(lister->link(), &UnitLink::unitsListed, this, &BenchSession::onUnitsListed);

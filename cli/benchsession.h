@@ -81,7 +81,8 @@ private:
     bool takesMore() const;
 
     // The images (benchimages.cpp).
-    void connectChecker();
+    // A yes to the bench's open question does what it asked.
+    void connectQuestions();
     // The check of checkingType, by the run of its oldest unit waiting.
     void listenToCheck(UpdateRun *update);
     void supply(BenchUnit *unit);

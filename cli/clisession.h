@@ -99,7 +99,7 @@ private:
     void showProgress(const QString &phase, qint64 done, qint64 total, qint64 knownBytesPerMs = 0);
     void endProgress(bool completed = false);
 
-    // The servers and the bundle the checker reads; the bundle command
+    // The servers and the bundle the update runs read; the bundle command
     // (sessionbundle.cpp).
     void applySources();
     void makeBundle();
