@@ -501,8 +501,8 @@ private slots:
         });
         first.send(BoundImage::open(firstPath, RegularFile::Links::Refuse), 24, sha256(firstImage));
         second.send(BoundImage::open(secondPath, RegularFile::Links::Refuse), 25, sha256(secondImage));
-        QTRY_COMPARE_WITH_TIMEOUT(firstUnit->writeCount(), heldAfter, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(secondUnit->writeCount(), heldAfter, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(firstUnit->writeCount(), heldAfter, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(secondUnit->writeCount(), heldAfter, 10000);
         QTRY_VERIFY(first.isFlashing() && second.isFlashing());
         if (lockElsewhere) {
             QCoreApplication::processEvents();
