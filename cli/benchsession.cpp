@@ -38,22 +38,6 @@ QString windowText(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-QString outcomeText(int exitCode)
-{
-    switch (exitCode) {
-    case ExitCode::done:
-        return QCoreApplication::translate("quilmo-cli", "done");
-    case ExitCode::nothingToDo:
-        return QCoreApplication::translate("quilmo-cli", "nothing-to-do");
-    case ExitCode::noUnit:
-        return QCoreApplication::translate("quilmo-cli", "no-unit");
-    case ExitCode::stopped:
-        return QCoreApplication::translate("quilmo-cli", "stopped");
-    default:
-        return QCoreApplication::translate("quilmo-cli", "failed");
-    }
-}
-
 QString keyOf(const ListedUnit &unit)
 {
     return unit.paths.join(QLatin1Char(',')) + QLatin1Char('|') + unit.serialNumber;
@@ -294,7 +278,7 @@ void BenchSession::onUnitEnded(BenchUnit *unit)
         text += QLatin1Char(' ') + report.versionBefore;
     if (!report.versionTarget.isEmpty())
         text += QStringLiteral(" -> ") + report.versionTarget;
-    text += QStringLiteral(": ") + outcomeText(report.exitCode);
+    text += QStringLiteral(": ") + CommandReport::outcomeText(report.exitCode);
     if (!report.failure.isEmpty()) {
         text += QStringLiteral(": ") + report.failure;
         run->output().warning(QStringLiteral("%1: %2").arg(unit->name(), report.failure));

@@ -12,22 +12,6 @@ QJsonValue textOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
-// The outcome for a reader; the JSON object keeps outcomeName's words.
-QString outcomeText(int exitCode)
-{
-    switch (exitCode) {
-    case ExitCode::done:
-        return QCoreApplication::translate("quilmo-cli", "done");
-    case ExitCode::nothingToDo:
-        return QCoreApplication::translate("quilmo-cli", "nothing-to-do");
-    case ExitCode::noUnit:
-        return QCoreApplication::translate("quilmo-cli", "no-unit");
-    case ExitCode::stopped:
-        return QCoreApplication::translate("quilmo-cli", "stopped");
-    default:
-        return QCoreApplication::translate("quilmo-cli", "failed");
-    }
-}
 } // namespace
 
 QString CommandReport::outcomeName(int exitCode)
@@ -43,6 +27,22 @@ QString CommandReport::outcomeName(int exitCode)
         return QStringLiteral("stopped");
     default:
         return QStringLiteral("failed");
+    }
+}
+
+QString CommandReport::outcomeText(int exitCode)
+{
+    switch (exitCode) {
+    case ExitCode::done:
+        return QCoreApplication::translate("quilmo-cli", "done");
+    case ExitCode::nothingToDo:
+        return QCoreApplication::translate("quilmo-cli", "nothing-to-do");
+    case ExitCode::noUnit:
+        return QCoreApplication::translate("quilmo-cli", "no-unit");
+    case ExitCode::stopped:
+        return QCoreApplication::translate("quilmo-cli", "stopped");
+    default:
+        return QCoreApplication::translate("quilmo-cli", "failed");
     }
 }
 

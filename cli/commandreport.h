@@ -53,6 +53,9 @@ public:
     QJsonObject extra;
 
     static QString outcomeName(int exitCode);
+    // The outcome for a reader, translated; the JSON object keeps
+    // outcomeName's words.
+    static QString outcomeText(int exitCode);
     QJsonObject toJson() const;
     // The object on one line, with its line feed.
     QByteArray toJsonLine() const;

@@ -11,6 +11,7 @@
 #include "testhttpserver.h"
 #include "updatechecker.h"
 #include "updateservers.h"
+#include "updatesite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,8 +23,8 @@
 
 namespace {
 
-const QByteArray indexTarget = "/wp-content/uploads/versions.txt";
-const QByteArray imageTarget = "/fw/zr8.sb";
+using UpdateSite::indexTarget;
+using UpdateSite::imageTarget;
 
 QByteArray readFile(const QString &path)
 {
@@ -49,19 +50,6 @@ QByteArray makeImage(int size)
 QByteArray sha256Hex(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
-// An index that offers ZR8 firmware 24 at base, its digest named unless
-// digest is empty.
-QByteArray indexFor(const QString &base, const QByteArray &digest)
-{
-    QByteArray index = "MainVer=11\nMainChangeLog=" + base.toUtf8() + "/logs/main.txt\n"
-                       "MacMainBin=http://127.0.0.1/quilmo-12.dmg\nZR8Ver=24\n"
-                       "ZR8Bin=" + base.toUtf8() + imageTarget + "\n"
-                       "ZR8ChangeLog=" + base.toUtf8() + "/logs/zr8.txt\n";
-    if (!digest.isEmpty())
-        index += "ZR8Sha256=" + digest + "\n";
-    return index;
 }
 
 TestHttpServer::Answer withHeader(TestHttpServer::Answer answer, const QByteArray &name, const QByteArray &value)
@@ -115,8 +103,9 @@ class TestDownloadResume : public QObject
     void serveSite(TestHttpServer &server, const QList<TestHttpServer::Answer> &imageAnswers,
                    bool digest = true)
     {
-        server.serve(indexTarget, TestHttpServer::ok(indexFor(server.baseAddress(), digest ? sha256Hex(image) : "")));
-        server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
+        server.serve(indexTarget, TestHttpServer::ok(UpdateSite::index(
+                                      server.baseAddress(), digest ? UpdateSite::digestLine(image) : QByteArray())));
+        server.serve(UpdateSite::changeLogTarget, TestHttpServer::ok("fixes"));
         server.serveInTurn(imageTarget, imageAnswers);
     }
 
@@ -373,8 +362,9 @@ private slots:
         CuttingProxy proxy(nginx.port());
         QVERIFY(proxy.listen());
         const QByteArray big = makeImage(3000000);
-        QVERIFY(nginx.put(QString::fromLatin1(indexTarget), indexFor(proxy.baseAddress(), sha256Hex(big))));
-        QVERIFY(nginx.put(QStringLiteral("/logs/zr8.txt"), "fixes"));
+        QVERIFY(nginx.put(QString::fromLatin1(indexTarget),
+                          UpdateSite::index(proxy.baseAddress(), UpdateSite::digestLine(big))));
+        QVERIFY(nginx.put(QString::fromLatin1(UpdateSite::changeLogTarget), "fixes"));
         QVERIFY(nginx.put(QString::fromLatin1(imageTarget), big));
         const qint64 cutAt = big.size() * percent / 100;
         proxy.cutNext(imageTarget, cutAt, closed ? CuttingProxy::Cut::Close : CuttingProxy::Cut::Stall);
@@ -429,8 +419,9 @@ private slots:
         NginxServer nginx;
         QVERIFY2(nginx.start(), qPrintable(nginx.why()));
         const QByteArray big = makeImage(1000000);
-        QVERIFY(nginx.put(QString::fromLatin1(indexTarget), indexFor(nginx.baseAddress(), sha256Hex(big))));
-        QVERIFY(nginx.put(QStringLiteral("/logs/zr8.txt"), "fixes"));
+        QVERIFY(nginx.put(QString::fromLatin1(indexTarget),
+                          UpdateSite::index(nginx.baseAddress(), UpdateSite::digestLine(big))));
+        QVERIFY(nginx.put(QString::fromLatin1(UpdateSite::changeLogTarget), "fixes"));
         QVERIFY(nginx.put(QString::fromLatin1(imageTarget), big));
         TestAppDir dir;
         // What an earlier run left, under a validator of another file.

@@ -9,8 +9,8 @@
 #include "testappdir.h"
 #include "testhttpserver.h"
 #include "updatechecker.h"
+#include "updatesite.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QSignalSpy>
@@ -18,8 +18,7 @@
 #include <QTest>
 
 namespace {
-const QByteArray indexTarget = "/wp-content/uploads/versions.txt";
-constexpr qint64 signedAt = 1700000000;
+using UpdateSite::signedAt;
 
 struct Outcome {
     bool sound = false;
@@ -53,21 +52,17 @@ class TestSiteCheck : public QObject
     MinisignSigner stranger;
     const QByteArray image = QByteArray(40000, 'i') + "the ZR8 image";
 
-    QByteArray index(const TestHttpServer &server, const QByteArray &extra = QByteArray()) const
+    QByteArray index(const TestHttpServer &server) const
     {
-        const QByteArray base = server.baseAddress().toUtf8();
-        return "MainVer=11\nMainChangeLog=" + base + "/logs/main.txt\nMacMainBin=http://127.0.0.1/quilmo-12.dmg\n"
-               "ZR8Ver=24\nZR8Bin=" + base + "/fw/zr8.sb\nZR8ChangeLog=" + base + "/logs/zr8.txt\n"
-               "ZR8Sha256=" + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n" + extra;
+        return UpdateSite::index(server.baseAddress(), UpdateSite::digestLine(image));
     }
-    void serve(TestHttpServer &server, const QByteArray &body, MinisignSigner &signer, const QString &comment)
+    // False when minisign made no signature.
+    bool serve(TestHttpServer &server, const QByteArray &body, MinisignSigner &signer, const QString &comment)
     {
-        server.serve(indexTarget, TestHttpServer::ok(body));
-        server.serve(indexTarget + ".minisig", TestHttpServer::ok(signer.sign(body, "versions.txt", false, comment)));
-        server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
-        server.serve("/fw/zr8.sb", TestHttpServer::ok(image));
+        UpdateSite::serveFiles(server, "fixes", image);
+        return UpdateSite::serveSigned(server, body, signer, comment);
     }
-    static QString comment(qint64 at) { return QStringLiteral("timestamp:%1\tfile:versions.txt\thashed").arg(at); }
+    static QString comment(qint64 at) { return UpdateSite::trustedComment(at); }
 
 private slots:
     void initTestCase()
@@ -87,7 +82,7 @@ private slots:
         TestAppDir app;
         TestHttpServer server;
         QVERIFY(server.listen());
-        serve(server, index(server), publisher, comment(signedAt));
+        QVERIFY(serve(server, index(server), publisher, comment(signedAt)));
         const Outcome outcome = runCheck(server.baseAddress());
         QVERIFY2(outcome.sound, qPrintable(outcome.lines.join('\n')));
         QVERIFY(outcome.faults.isEmpty());
@@ -163,7 +158,7 @@ private slots:
             trusted += QStringLiteral("\texpires:%1").arg(signedAt + 60);
         else if (fault == "future")
             trusted = comment(QDateTime::currentSecsSinceEpoch() + 86400);
-        serve(server, body, fault == "stranger" ? stranger : publisher, trusted);
+        QVERIFY(serve(server, body, fault == "stranger" ? stranger : publisher, trusted));
         if (fault == "mismatch")
             server.serve("/fw/zr8.sb", TestHttpServer::ok(image + "!"));
         else if (fault == "no log")

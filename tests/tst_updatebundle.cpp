@@ -11,8 +11,8 @@
 #include "updatebundle.h"
 #include "updatechecker.h"
 #include "updateservers.h"
+#include "updatesite.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -22,8 +22,6 @@
 #include <QTest>
 
 namespace {
-
-const QByteArray indexTarget = "/wp-content/uploads/versions.txt";
 
 QByteArray readFile(const QString &path)
 {
@@ -58,25 +56,19 @@ class TestUpdateBundle : public QObject
     const QByteArray kowaImage = QByteArray(30000, 'k') + "end of KOWA44";
 
     // A signed site with ZR8 firmware 24 and KOWA44 firmware 5, the updater
-    // at 11; signed at a time of the test's choosing.
-    void serveSite(TestHttpServer &server, qint64 signedAt = 1700000000)
+    // at 11; signed at a time of the test's choosing. False when minisign
+    // made no signature.
+    bool serveSite(TestHttpServer &server, qint64 signedAt = UpdateSite::signedAt)
     {
         const QByteArray base = server.baseAddress().toUtf8();
-        const QByteArray index =
-            "MainVer=11\nMainChangeLog=" + base + "/logs/main.txt\nMacMainBin=http://127.0.0.1/quilmo-12.dmg\n"
-            "ZR8Ver=24\nZR8Bin=" + base + "/fw/zr8.sb\nZR8ChangeLog=" + base + "/logs/zr8.txt\n"
-            "ZR8Sha256=" + QCryptographicHash::hash(zr8Image, QCryptographicHash::Sha256).toHex() + "\n"
-            "KOWA44Ver=5\nKOWA44Bin=" + base + "/fw/kowa44.sb\nKOWA44ChangeLog=" + base + "/logs/kowa44.txt\n"
-            "KOWA44Sha256=" + QCryptographicHash::hash(kowaImage, QCryptographicHash::Sha256).toHex() + "\n";
-        server.serve(indexTarget, TestHttpServer::ok(index));
-        server.serve(indexTarget + ".minisig",
-                     TestHttpServer::ok(publisher.sign(index, QStringLiteral("versions.txt"), false,
-                                                       QStringLiteral("timestamp:%1\tfile:versions.txt\thashed")
-                                                           .arg(signedAt))));
-        server.serve("/logs/zr8.txt", TestHttpServer::ok("ZR8 fixes"));
+        const QByteArray index = UpdateSite::index(
+            server.baseAddress(),
+            UpdateSite::digestLine(zr8Image) + "KOWA44Ver=5\nKOWA44Bin=" + base + "/fw/kowa44.sb\nKOWA44ChangeLog="
+                + base + "/logs/kowa44.txt\n" + UpdateSite::digestLine(kowaImage, "KOWA44"));
+        UpdateSite::serveFiles(server, "ZR8 fixes", zr8Image);
         server.serve("/logs/kowa44.txt", TestHttpServer::ok("KOWA44 fixes"));
-        server.serve("/fw/zr8.sb", TestHttpServer::ok(zr8Image));
         server.serve("/fw/kowa44.sb", TestHttpServer::ok(kowaImage));
+        return UpdateSite::serveSigned(server, index, publisher, UpdateSite::trustedComment(signedAt));
     }
 
     // Makes a bundle of models in directory from the server; the error.
@@ -153,7 +145,7 @@ private slots:
         {
             TestHttpServer server;
             QVERIFY(server.listen());
-            serveSite(server);
+            QVERIFY(serveSite(server));
             UpdateChecker::setServerAddressForTesting(server.baseAddress());
             QCOMPARE(makeBundle(made.path(), {}), QString());
             const QString host = QStringLiteral("files/127.0.0.1_%1/").arg(server.port());
@@ -178,7 +170,7 @@ private slots:
         TestAppDir app;
         TestHttpServer server;
         QVERIFY(server.listen());
-        serveSite(server);
+        QVERIFY(serveSite(server));
         UpdateChecker::setServerAddressForTesting(server.baseAddress());
         QTemporaryDir bundle;
         QCOMPARE(makeBundle(bundle.path(), {"KOWA44"}), QString());
@@ -196,7 +188,7 @@ private slots:
         TestAppDir app;
         TestHttpServer server;
         QVERIFY(server.listen());
-        serveSite(server);
+        QVERIFY(serveSite(server));
         server.serve("/fw/zr8.sb", TestHttpServer::ok(QByteArray(zr8Image).replace("end", "END")));
         UpdateChecker::setServerAddressForTesting(server.baseAddress());
         QTemporaryDir bundle;
@@ -227,7 +219,7 @@ private slots:
         {
             TestHttpServer server;
             QVERIFY(server.listen());
-            serveSite(server);
+            QVERIFY(serveSite(server));
             UpdateChecker::setServerAddressForTesting(server.baseAddress());
             QCOMPARE(makeBundle(bundle.path(), {"ZR8"}), QString());
             host = QStringLiteral("files/127.0.0.1_%1/").arg(server.port());

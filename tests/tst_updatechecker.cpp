@@ -7,8 +7,8 @@
 #include "testappdir.h"
 #include "testhttpserver.h"
 #include "updatecheckerprobe.h"
+#include "updatesite.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,11 @@
 
 namespace {
 
-const QByteArray indexTarget = "/wp-content/uploads/versions.txt";
+using UpdateSite::digestLine;
+using UpdateSite::indexTarget;
+using UpdateSite::signatureTarget;
+using UpdateSite::signedAt;
+using UpdateSite::trustedComment;
 
 QByteArray readFile(const QString &path)
 {
@@ -40,22 +44,7 @@ void writeFile(const QString &path, const QByteArray &data)
     QCOMPARE(file.write(data), qint64(data.size()));
 }
 
-const QByteArray signatureTarget = "/wp-content/uploads/versions.txt.minisig";
 const QByteArray signedImage = "the image the signed index names";
-// The signing time of the signed fixtures, unless a row says otherwise.
-constexpr qint64 signedAt = 1700000000;
-
-QByteArray digestLine(const QByteArray &image)
-{
-    return "ZR8Sha256=" + QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "\n";
-}
-
-// minisign's own trusted comment, at a time of the test's choosing.
-QString trustedComment(qint64 timestamp, bool legacy = false, const QString &extra = QString())
-{
-    return QStringLiteral("timestamp:%1\tfile:versions.txt").arg(timestamp)
-           + (legacy ? QString() : QStringLiteral("\thashed")) + extra;
-}
 
 QStringList folderListing(const QString &path)
 {
@@ -95,12 +84,7 @@ public:
     // An index that offers ZR8 firmware 24 and keeps the updater at 11.
     QByteArray index(const QByteArray &extra = QByteArray()) const
     {
-        return "MainVer=11\n"
-               "MainChangeLog=" + at("/logs/main.txt") + "\n"
-               "MacMainBin=http://127.0.0.1/quilmo-12.dmg\n"
-               "ZR8Ver=24\n"
-               "ZR8Bin=" + at("/fw/zr8.sb") + "\n"
-               "ZR8ChangeLog=" + at("/logs/zr8.txt") + "\n" + extra;
+        return UpdateSite::index(server.baseAddress(), extra);
     }
 
     int outcomes() const
@@ -430,9 +414,7 @@ private slots:
     void noKeysNoSignature()
     {
         CheckerFixture f;
-        const QByteArray body = f.index();
-        f.server.serve(indexTarget, TestHttpServer::ok(body));
-        f.server.serve(signatureTarget, TestHttpServer::ok(stranger.sign(body)));
+        QVERIFY(UpdateSite::serveSigned(f.server, f.index(), stranger));
         f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
         RUN_CHECK(f);
         QCOMPARE(f.newFirmware.count(), 1);
@@ -501,8 +483,7 @@ private slots:
         f.server.serve("/elsewhere.minisig", TestHttpServer::ok(signature));
         f.server.serve(indexTarget, TestHttpServer::ok(row == "tampered" ? QByteArray(body).replace("ZR8Ver=24", "ZR8Ver=25") : body));
         f.server.serve(signatureTarget, signatureAnswer);
-        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
-        f.server.serve("/fw/zr8.sb", TestHttpServer::ok(signedImage));
+        UpdateSite::serveFiles(f.server, "fixes", signedImage);
 
         const QString kept = f.dir.file("index-time");
         if (row == "equal")
@@ -548,11 +529,8 @@ private slots:
         QFETCH(bool, digest);
         CheckerFixture f;
         IndexKeys::setLinesForTesting({publisher.publicKeyLine()});
-        const QByteArray body = f.index(digest ? digestLine(signedImage) : QByteArray());
-        f.server.serve(indexTarget, TestHttpServer::ok(body));
-        f.server.serve(signatureTarget, TestHttpServer::ok(publisher.sign(body)));
-        f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
-        f.server.serve("/fw/zr8.sb", TestHttpServer::ok(signedImage));
+        QVERIFY(UpdateSite::serveSigned(f.server, f.index(digest ? digestLine(signedImage) : QByteArray()), publisher));
+        UpdateSite::serveFiles(f.server, "fixes", signedImage);
         RUN_CHECK(f);
         QCOMPARE(f.newFirmware.count(), digest ? 1 : 0);
         QCOMPARE(f.lastVersion.count(), digest ? 0 : 1);
@@ -582,9 +560,7 @@ private slots:
 
         CheckerFixture g;
         QSignalSpy openedAfterIndex(&g.checker, &UpdateChecker::openUpdaterBuild);
-        const QByteArray body = g.index("MainVer=12\n");
-        g.server.serve(indexTarget, TestHttpServer::ok(body));
-        g.server.serve(signatureTarget, TestHttpServer::ok(publisher.sign(body)));
+        QVERIFY(UpdateSite::serveSigned(g.server, g.index("MainVer=12\n"), publisher));
         g.server.serve("/logs/main.txt", TestHttpServer::ok("main fixes"));
         RUN_CHECK(g);
         QCOMPARE(g.newUpdater.count(), 1);

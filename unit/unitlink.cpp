@@ -91,6 +91,19 @@ QList<UnitPairing::Record> everyRecord()
     return records;
 }
 
+// The listing's entry for one of listAll's steps, as far as the records
+// tell it: its version unread (-1) and each half taken as opened.
+ListedUnit listedUnitOf(const UnitPairing::Step &step)
+{
+    ListedUnit unit;
+    unit.type = step.units.at(0).type;
+    unit.halves = step.units.size();
+    unit.serialNumber = step.units.at(0).serial;
+    unit.opened = true;
+    for (const UnitPairing::Record &record : step.units)
+        unit.paths.append(QString::fromLocal8Bit(record.path));
+    return unit;
+}
 } // namespace
 
 UnitLink::UnitLink(QObject *parent)
@@ -223,13 +236,7 @@ void UnitLink::listUnitsBeside(const QStringList &takenPaths)
     const QList<UnitPairing::Record> records = everyRecord();
     QList<ListedUnit> units;
     for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
-        ListedUnit unit;
-        unit.type = step.units.at(0).type;
-        unit.halves = step.units.size();
-        unit.serialNumber = step.units.at(0).serial;
-        unit.opened = true;
-        for (const UnitPairing::Record &record : step.units)
-            unit.paths.append(QString::fromLocal8Bit(record.path));
+        const ListedUnit unit = listedUnitOf(step);
         const bool taken = std::any_of(unit.paths.begin(), unit.paths.end(),
                                        [&takenPaths](const QString &path) { return takenPaths.contains(path); });
         if (!taken)
@@ -243,16 +250,11 @@ void UnitLink::listUnits()
     const QList<UnitPairing::Record> records = everyRecord();
     QList<ListedUnit> units;
     for (const UnitPairing::Step &step : UnitPairing::listAll(records)) {
-        ListedUnit unit;
-        unit.type = step.units.at(0).type;
-        unit.halves = step.units.size();
-        unit.serialNumber = step.units.at(0).serial;
-        unit.opened = true;
+        ListedUnit unit = listedUnitOf(step);
         std::optional<quint8> versions[2];
         for (int half = 0; half < step.units.size(); ++half) {
             const UnitPairing::Record &record = step.units.at(half);
-            unit.paths.append(QString::fromLocal8Bit(record.path));
-            if (device && found.paths.contains(unit.paths.last())) {
+            if (device && found.paths.contains(unit.paths.at(half))) {
                 // Discovery's unit: its version is known, its handle busy.
                 versions[half] = found.version >= 0 ? std::optional<quint8>(quint8(found.version)) : std::nullopt;
                 continue;

@@ -16,7 +16,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QSaveFile>
 
 using namespace UpdateProtocol;
@@ -42,20 +41,11 @@ BundleMaker::BundleMaker(const QString &directory, const QStringList &models, QO
 {
 }
 
-BundleMaker::~BundleMaker()
-{
-    delete current;
-}
+BundleMaker::~BundleMaker() = default;
 
 ServerRequest *BundleMaker::request(const QUrl &url, ServerReply::Body body)
 {
-    if (current) {
-        current->abort();
-        current->deleteLater();
-    }
-    if (!manager)
-        manager = std::make_unique<QNetworkAccessManager>();
-    current = new ServerRequest(*manager, url, body, this);
+    ServerRequest *current = requests.replace(url, body, this);
     connect(current, &ServerRequest::failed, this, [this](ServerRequest::Failure, const QString &reason) {
         // The index or its signature: the next server, as the update asks.
         if (items.isEmpty() && serverIndex + 1 < servers.size()) {
@@ -64,7 +54,7 @@ ServerRequest *BundleMaker::request(const QUrl &url, ServerReply::Body body)
             requestIndex();
             return;
         }
-        fail(QStringLiteral("%1: %2").arg(current->url().toString(), reason));
+        fail(QStringLiteral("%1: %2").arg(requests.current()->url().toString(), reason));
     });
     return current;
 }
@@ -241,8 +231,8 @@ void BundleMaker::fail(const QString &error)
     if (ended)
         return;
     ended = true;
-    if (current)
-        current->abort();
+    if (requests.current())
+        requests.current()->abort();
     qCritical("The bundle is not made: %s", qPrintable(error));
     emit finished(error);
 }

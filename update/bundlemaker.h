@@ -1,6 +1,7 @@
 #ifndef BUNDLEMAKER_H
 #define BUNDLEMAKER_H
 
+#include "requestslot.h"
 #include "serverrequest.h"
 
 #include <QByteArray>
@@ -8,10 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-
-class QNetworkAccessManager;
 
 // Makes an offline bundle (UpdateBundle) from the update servers: the index
 // and its signature as they were sent, then for each model asked for (by its
@@ -60,8 +57,7 @@ private:
     const QStringList models;
     QStringList servers;
     int serverIndex = 0;
-    std::unique_ptr<QNetworkAccessManager> manager;
-    ServerRequest *current = nullptr;
+    RequestSlot requests;
     QByteArray rawIndex;
     QByteArray signatureFile;
     QList<Item> items;

@@ -20,7 +20,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 
 using namespace UpdateProtocol;
 
@@ -57,10 +56,7 @@ SiteCheck::SiteCheck(const QString &source, QObject *parent)
         this->source.chop(1);
 }
 
-SiteCheck::~SiteCheck()
-{
-    delete current;
-}
+SiteCheck::~SiteCheck() = default;
 
 QUrl SiteCheck::indexUrl() const
 {
@@ -93,13 +89,7 @@ QUrl SiteCheck::fileUrl(const QUrl &address) const
 
 void SiteCheck::fetch(const QUrl &url, ServerReply::Body body, std::function<void(const Fetched &)> then)
 {
-    if (current) {
-        current->abort();
-        current->deleteLater();
-    }
-    if (!manager)
-        manager = std::make_unique<QNetworkAccessManager>();
-    current = new ServerRequest(*manager, url, body, this);
+    ServerRequest *current = requests.replace(url, body, this);
     connect(current, &ServerRequest::done, this, [then](const QByteArray &received) {
         Fetched fetched;
         fetched.ok = true;

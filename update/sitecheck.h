@@ -1,6 +1,7 @@
 #ifndef SITECHECK_H
 #define SITECHECK_H
 
+#include "requestslot.h"
 #include "serverrequest.h"
 
 #include <QByteArray>
@@ -9,10 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-
-#include <memory>
-
-class QNetworkAccessManager;
 
 // A publisher's check of an update site before it ships, by the updater's
 // own parser, signature check and rules: for each of the 17 unit types what
@@ -59,8 +56,7 @@ private:
 
     QString source;
     enum class Kind { Server, SiteFolder, Bundle } kind = Kind::Server;
-    std::unique_ptr<QNetworkAccessManager> manager;
-    ServerRequest *current = nullptr;
+    RequestSlot requests;
     QByteArray rawIndex;
     bool signatureHolds = true;
     // Each file the index names, once, by its address as the index gives it.
