@@ -1,13 +1,15 @@
 // The update run over the core alone, against an emulated unit: each way a
 // transfer ends, with the history's lines and the reason codes; the image
 // held from its check to its last packet, whatever happens to its file;
-// no record, no transfer.
+// no record, no transfer; two runs at once, each over its own unit link.
 
 #include "boundimage.h"
 #include "emulatedhid.h"
 #include "historyformat.h"
+#include "privatesystembus.h"
 #include "scratchmount.h"
 #include "sleepinhibitor.h"
+#include "standinloginmanager.h"
 #include "testappdir.h"
 #include "transferworker.h"
 #include "unitcatalogue.h"
@@ -22,7 +24,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +78,43 @@ QStringList kinds(const QList<QJsonObject> &lines)
         seen << (line.value("kind").toString() == QLatin1String("end") ? line.value("outcome").toString()
                                                                         : line.value("kind").toString());
     return seen;
+}
+
+// The lines of the records begun for the unit with this serial number, in
+// a history that may hold other units' records too.
+QList<QJsonObject> linesOfSerial(const QList<QJsonObject> &lines, const QString &serial)
+{
+    QStringList ids;
+    for (const QJsonObject &line : lines) {
+        if (line.value("kind").toString() == QLatin1String("begin") && line.value("serial").toString() == serial)
+            ids << line.value("id").toString();
+    }
+    QList<QJsonObject> own;
+    for (const QJsonObject &line : lines) {
+        if (ids.contains(line.value("id").toString()))
+            own << line;
+    }
+    return own;
+}
+
+// Set for the copy of this program that runs one row in a process of its
+// own, whose system bus is a private one from the start (QtDBus looks the
+// system bus up once per process).
+const char *const freshChildVariable = "QUILMO_TEST_FRESH_PROCESS";
+bool inFreshChild()
+{
+    return !qEnvironmentVariableIsEmpty(freshChildVariable);
+}
+
+bool passesInChild(const QString &testCase)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(freshChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {testCase});
+    return child.waitForFinished(150000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
 } // namespace
@@ -361,6 +402,205 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(side->requestCount(), 0);
         QCOMPARE(ended.count(), 1);
+    }
+
+    // Two runs at once, each over its own unit thread and link, in one
+    // process: each unit gets its own image whole, each run ends once and
+    // its history has its own record (its digest and size), whether the two
+    // share one data folder or not; the sleep lock is held while either
+    // unit is written and given back after both (or never asked for by a
+    // run whose program holds it for all); a stop of one run ends that run
+    // alone. Both units are held mid-transfer until both are there, so the
+    // transfers overlap however the machine is loaded.
+    void twoRunsAtOnce_data()
+    {
+        QTest::addColumn<int>("secondType");
+        QTest::addColumn<QString>("secondSerial");
+        QTest::addColumn<bool>("oneFolder");
+        QTest::addColumn<bool>("stopFirst");
+        QTest::addColumn<bool>("lockElsewhere");
+        QTest::newRow("two types, own folders") << int(KOWA44) << "QLM2000" << false << false << false;
+        QTest::newRow("same type, one folder") << int(ZR8) << "QLM1001" << true << false << false;
+        QTest::newRow("one stopped, own folders") << int(KOWA44) << "QLM2000" << false << true << false;
+        QTest::newRow("one stopped, one folder, lock held elsewhere")
+            << int(ZR8) << "QLM1001" << true << true << true;
+    }
+
+    void twoRunsAtOnce()
+    {
+        QFETCH(int, secondType);
+        QFETCH(QString, secondSerial);
+        QFETCH(bool, oneFolder);
+        QFETCH(bool, stopFirst);
+        QFETCH(bool, lockElsewhere);
+        if (!inFreshChild()) {
+            QVERIFY(passesInChild(QStringLiteral("twoRunsAtOnce:") + QString::fromUtf8(QTest::currentDataTag())));
+            return;
+        }
+        PrivateSystemBus systemBus;
+        QVERIFY2(systemBus.isRunning(), qPrintable(systemBus.errorString()));
+        StandInLoginManager loginManager;
+        QVERIFY(loginManager.attach(systemBus.address()));
+        const auto detach = qScopeGuard([&loginManager] { loginManager.detach(); });
+
+        // The first unit is the ZR8 of init(), on its link; the second is
+        // plugged beside it and found by a link of its own, at its path.
+        const std::shared_ptr<EmulatedUnit> firstUnit = bus.unitAt(found.paths.value(0).toStdString());
+        QVERIFY(firstUnit);
+        const std::shared_ptr<UnitTransferSide> firstSide = side;
+        const UnitCatalogue::Entry &entry = UnitCatalogue::entry(UnitType(secondType));
+        auto secondUnit = bus.plug(entry.productId, secondType == ZR8 ? L"ZR8" : L"KOWA-44");
+        secondUnit->setSerialNumber(secondSerial.toStdWString());
+        secondUnit->setFirstReport(EmulatedUnit::versionReport(entry.versionByte, 23));
+        auto secondSide = std::make_shared<UnitTransferSide>(entry.headerOffset, entry.dataOffset);
+        secondUnit->addProtocol(secondSide);
+        UnitThread secondThread;
+        FoundUnit secondFound;
+        {
+            UnitLink *link = secondThread.link();
+            QSignalSpy spy(link, &UnitLink::unitFound);
+            const QStringList paths{QString::fromStdString(secondUnit->path())};
+            QMetaObject::invokeMethod(link, [link, paths] { link->discoverAt(paths); }, Qt::QueuedConnection);
+            QVERIFY(spy.wait(10000));
+            secondFound = spy.at(0).at(0).value<FoundUnit>();
+        }
+        QCOMPARE(secondFound.type, UnitType(secondType));
+        QCOMPARE(secondFound.serialNumber, secondSerial);
+
+        // Images of different sizes and bytes: a packet or a digest of the
+        // other run's shows.
+        const QByteArray firstImage = imageBytes(60001, 1);
+        const QByteArray secondImage = imageBytes(47993, 2);
+        const QString firstPath = dir->file(QStringLiteral("first.sb"));
+        const QString secondPath = dir->file(QStringLiteral("second.sb"));
+        QVERIFY(writeFile(firstPath, firstImage));
+        QVERIFY(writeFile(secondPath, secondImage));
+        const QString firstFolder = dir->file(QStringLiteral("first"));
+        const QString secondFolder = oneFolder ? firstFolder : dir->file(QStringLiteral("second"));
+        QVERIFY(QDir().mkpath(firstFolder));
+        QVERIFY(QDir().mkpath(secondFolder));
+
+        UpdateRun first(unitThread->link(), firstFolder);
+        first.setUnit(found);
+        UpdateRun second(secondThread.link(), secondFolder);
+        second.setUnit(secondFound);
+        first.setSleepLockHeldElsewhere(lockElsewhere);
+        second.setSleepLockHeldElsewhere(lockElsewhere);
+        QSignalSpy firstEnded(&first, &UpdateRun::ended);
+        QSignalSpy secondEnded(&second, &UpdateRun::ended);
+        QSignalSpy firstBytes(&first, &UpdateRun::sendingBytes);
+        QSignalSpy secondBytes(&second, &UpdateRun::sendingBytes);
+
+        // The request and some packets each, then both wait.
+        constexpr int heldAfter = 40;
+        firstUnit->setWritesHeldAfter(heldAfter);
+        secondUnit->setWritesHeldAfter(heldAfter);
+        const auto letGo = qScopeGuard([&] {
+            firstUnit->setWritesHeldAfter(-1);
+            secondUnit->setWritesHeldAfter(-1);
+        });
+        first.send(BoundImage::open(firstPath, RegularFile::Links::Refuse), 24, sha256(firstImage));
+        second.send(BoundImage::open(secondPath, RegularFile::Links::Refuse), 25, sha256(secondImage));
+        QTRY_COMPARE_WITH_TIMEOUT(firstUnit->writeCount(), heldAfter, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(secondUnit->writeCount(), heldAfter, 10000);
+        QTRY_VERIFY(first.isFlashing() && second.isFlashing());
+        if (lockElsewhere) {
+            QCoreApplication::processEvents();
+            QVERIFY(loginManager.calls.isEmpty());
+        } else {
+            QTRY_VERIFY(first.sleepInhibitor()->isHeld() && second.sleepInhibitor()->isHeld());
+            QCOMPARE(loginManager.calls.size(), 2);
+            QVERIFY(!loginManager.released(0) && !loginManager.released(1));
+        }
+
+        RunEnd::End why;
+        why.reason = RunEnd::Reason::Stopped;
+        why.source = QStringLiteral("stopped by the test");
+        if (stopFirst) {
+            // The first unit goes on until the stop halts it; the second
+            // stays held meanwhile, still flashing.
+            firstUnit->setWritesHeldAfter(-1);
+            first.stop(why);
+            // Told from the event loop, once the history has the line.
+            QCOMPARE(waitForEnd(firstEnded).reason, RunEnd::Reason::Stopped);
+            QCOMPARE(firstEnded.at(0).at(0).value<RunEnd::End>().source, why.source);
+            QVERIFY(!first.isRunning());
+            QVERIFY(second.isFlashing());
+            QCOMPARE(secondEnded.count(), 0);
+            QVERIFY(!first.sleepInhibitor()->isHeld());
+            if (!lockElsewhere) {
+                QVERIFY(second.sleepInhibitor()->isHeld());
+                QCOMPARE(int(loginManager.released(0)) + int(loginManager.released(1)), 1);
+            }
+        }
+        firstUnit->setWritesHeldAfter(-1);
+        secondUnit->setWritesHeldAfter(-1);
+
+        const RunEnd::End secondEnd = waitForEnd(secondEnded);
+        QCOMPARE(QString::fromLatin1(RunEnd::code(secondEnd.reason)), QStringLiteral("installed"));
+        const RunEnd::End firstEnd = waitForEnd(firstEnded);
+        QCOMPARE(QString::fromLatin1(RunEnd::code(firstEnd.reason)),
+                 stopFirst ? QStringLiteral("stopped") : QStringLiteral("installed"));
+        QTest::qWait(100);
+        QCOMPARE(firstEnded.count(), 1);
+        QCOMPARE(secondEnded.count(), 1);
+
+        // What each unit got, and what each run reported of it.
+        QCOMPARE(firstSide->requestCount(), 1);
+        QCOMPARE(secondSide->requestCount(), 1);
+        QCOMPARE(firstSide->requestDigest(), QCryptographicHash::hash(firstImage, QCryptographicHash::Md5).toHex());
+        QCOMPARE(secondSide->requestDigest(), QCryptographicHash::hash(secondImage, QCryptographicHash::Md5).toHex());
+        QVERIFY(secondSide->received() == secondImage);
+        QVERIFY(secondSide->digestMatched());
+        if (stopFirst) {
+            QVERIFY(!firstSide->lastPacketSeen());
+            QVERIFY(firstImage.startsWith(firstSide->received()));
+        } else {
+            QVERIFY(firstSide->received() == firstImage);
+            QVERIFY(firstSide->digestMatched());
+        }
+        // Byte counts of its own transfer only (a run stopped this early may
+        // have had none yet).
+        for (const auto &[spy, size] : {std::pair<QSignalSpy *, qint64>{&firstBytes, firstImage.size()},
+                                        std::pair<QSignalSpy *, qint64>{&secondBytes, secondImage.size()}}) {
+            for (const QList<QVariant> &report : qAsConst(*spy))
+                QCOMPARE(report.at(1).toLongLong(), size);
+        }
+        QVERIFY(!secondBytes.isEmpty());
+        QCOMPARE(secondBytes.last().at(0).toLongLong(), qint64(secondImage.size()));
+        if (!stopFirst) {
+            QVERIFY(!firstBytes.isEmpty());
+            QCOMPARE(firstBytes.last().at(0).toLongLong(), qint64(firstImage.size()));
+        }
+
+        // Each history has its own record and nothing of the other's.
+        const QList<QJsonObject> firstHistory = historyLines(first.historyPath());
+        const QList<QJsonObject> secondHistory = historyLines(second.historyPath());
+        const QList<QJsonObject> firstLines = linesOfSerial(firstHistory, found.serialNumber);
+        const QList<QJsonObject> secondLines = linesOfSerial(secondHistory, secondSerial);
+        QCOMPARE(kinds(firstLines),
+                 stopFirst ? QStringList({"begin", "failed"}) : QStringList({"begin", "sent", "installed"}));
+        QCOMPARE(kinds(secondLines), (QStringList{"begin", "sent", "installed"}));
+        QCOMPARE(firstHistory.size(), firstLines.size() + (oneFolder ? secondLines.size() : 0));
+        QCOMPARE(secondHistory.size(), secondLines.size() + (oneFolder ? firstLines.size() : 0));
+        QCOMPARE(firstLines.first().value("sha256").toString().toLatin1(), sha256(firstImage).toHex());
+        QCOMPARE(firstLines.first().value("size").toVariant().toLongLong(), qint64(firstImage.size()));
+        QCOMPARE(firstLines.first().value("targetVersion").toInt(), 24);
+        QCOMPARE(secondLines.first().value("sha256").toString().toLatin1(), sha256(secondImage).toHex());
+        QCOMPARE(secondLines.first().value("size").toVariant().toLongLong(), qint64(secondImage.size()));
+        QCOMPARE(secondLines.first().value("targetVersion").toInt(), 25);
+        QCOMPARE(secondLines.first().value("unitType").toInt(), secondType);
+        if (stopFirst)
+            QCOMPARE(firstLines.last().value("reason").toString(), why.english());
+
+        // Given back after both, or never asked for.
+        QVERIFY(!first.sleepInhibitor()->isHeld() && !second.sleepInhibitor()->isHeld());
+        if (lockElsewhere) {
+            QVERIFY(loginManager.calls.isEmpty());
+        } else {
+            QCOMPARE(loginManager.calls.size(), 2);
+            QTRY_VERIFY(loginManager.released(0) && loginManager.released(1));
+        }
     }
 };
 
