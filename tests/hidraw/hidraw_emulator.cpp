@@ -276,13 +276,27 @@ void HidrawEmulator::benchOfUnits()
         QVERIFY(received.open(QIODevice::ReadOnly));
         const QByteArray bytes = received.readAll();
         bool ownImage = false;
-        for (int turn = 0; turn < units && !ownImage; ++turn)
-            ownImage = listed.contains(QStringLiteral("unit%1=%2 ").arg(turn).arg(node))
-                       && bytes == image.mid(turn) + image.left(turn);
-        QVERIFY2(ownImage, qPrintable(node));
+        QString whereItDiffers;
+        for (int turn = 0; turn < units && !ownImage; ++turn) {
+            if (!listed.contains(QStringLiteral("unit%1=%2 ").arg(turn).arg(node)))
+                continue;
+            const QByteArray expected = image.mid(turn) + image.left(turn);
+            ownImage = bytes == expected;
+            int at = 0;
+            while (at < bytes.size() && at < expected.size() && bytes.at(at) == expected.at(at))
+                ++at;
+            whereItDiffers = QStringLiteral("turn %1: %2 of %3 bytes, the first difference at byte %4")
+                                 .arg(turn)
+                                 .arg(bytes.size())
+                                 .arg(expected.size())
+                                 .arg(at);
+        }
         QFile record(work.filePath(QStringLiteral("hidraw%1.txt").arg(k)));
         QVERIFY(record.open(QIODevice::ReadOnly));
         const QByteArray text = record.readAll();
+        // What the unit saw, for a run that finds it wrong.
+        QVERIFY2(ownImage, qPrintable(node + QStringLiteral(" (") + whereItDiffers + QStringLiteral(")\n")
+                                      + QString::fromUtf8(text) + QStringLiteral("\n") + listed));
         QVERIFY2(text.contains("order_errors=0\n"), text.constData());
     }
 }

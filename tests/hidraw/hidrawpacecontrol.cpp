@@ -102,9 +102,15 @@ int main(int argc, char *argv[])
         const bool ended = unit.thread && unit.thread->wait(300000);
         allDone = allDone && ended && unit.loop->done;
     }
-    // The unit has the last packet once it reports anything but ready (it
+    // The unit has the last packet once it reports what comes after one (it
     // installs, or refuses the image): closed before, the emulator could
-    // still be reading it.
+    // still be reading it. Its first report and its ready statuses, still
+    // queued from before the transfer, say nothing of that.
+    const auto afterTransfer = [](int status) {
+        using namespace TransferReports;
+        return status == statusApplying || status == statusFinished || status == statusWrongMd5
+               || status == statusTimeout || status == statusPacketsSkipped || status == statusUpdateFailed;
+    };
     for (Unit &unit : units) {
         if (!unit.handle)
             continue;
@@ -113,7 +119,7 @@ int main(int argc, char *argv[])
         unsigned char report[64] = {};
         while (waited.elapsed() < 5000) {
             if (hid_read_timeout(unit.handle, report, sizeof report, 100) > 0
-                && TransferReports::statusNibble(report, entry.headerOffset) != 0x9)
+                && afterTransfer(TransferReports::statusNibble(report, entry.headerOffset)))
                 break;
         }
         hid_close(unit.handle);
