@@ -238,12 +238,6 @@ void HidrawEmulator::benchOfUnits()
 {
     QFETCH(QStringList, options);
     QFETCH(int, units);
-#if defined(__SANITIZE_ADDRESS__)
-    // Eight emulated units at the 1 ms pace through pseudo-terminals, with
-    // every process slowed by the sanitizer and a whole sanitized suite
-    // beside it, lose the pace this row is about; the plain suite runs it.
-    QSKIP("eight units at the USB pace are not kept under AddressSanitizer");
-#endif
     QTemporaryDir work;
     QVERIFY(work.isValid());
     QByteArray image;
