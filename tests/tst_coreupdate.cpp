@@ -8,6 +8,7 @@
 #include "applicationdirectory.h"
 #include "emulatedhid.h"
 #include "testappdir.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "transferworker.h"
 #include "unitcatalogue.h"
@@ -43,25 +44,6 @@ QByteArray imageBytes(int size)
         image[i] = char(state >> 24);
     }
     return image;
-}
-
-QList<QJsonObject> historyLines(const QString &path)
-{
-    QList<QJsonObject> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.isEmpty())
-            lines << QJsonDocument::fromJson(line).object();
-    }
-    return lines;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // The face: hears the link's discovery and the update run's questions and

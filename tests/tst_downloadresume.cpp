@@ -8,6 +8,7 @@
 #include "indexkeys.h"
 #include "nginxserver.h"
 #include "testappdir.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "updatechecker.h"
 #include "updateservers.h"
@@ -25,19 +26,6 @@ namespace {
 
 using UpdateSite::indexTarget;
 using UpdateSite::imageTarget;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), qint64(data.size()));
-}
 
 QByteArray makeImage(int size)
 {
@@ -150,7 +138,7 @@ private slots:
         TestHttpServer server;
         QVERIFY(server.listen());
         serveSite(server, {whole()});
-        writeFile(dir.file("updater.sb"), same ? image : QByteArray("an older image"));
+        QVERIFY(writeFile(dir.file("updater.sb"), same ? image : QByteArray("an older image")));
         Run run(server.baseAddress());
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 10000);
@@ -278,7 +266,7 @@ private slots:
         TestHttpServer::Answer spoiltWhole = whole();
         spoiltWhole.body[5] = char(spoiltWhole.body[5] ^ 1);
         serveSite(server, {cutAt(third), spoilt, fixedOnTheNextTry ? whole() : spoiltWhole});
-        writeFile(dir.file("updater.sb"), "old image");
+        QVERIFY(writeFile(dir.file("updater.sb"), "old image"));
         Run run(server.baseAddress());
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 20000);
@@ -425,9 +413,9 @@ private slots:
         QVERIFY(nginx.put(QString::fromLatin1(imageTarget), big));
         TestAppDir dir;
         // What an earlier run left, under a validator of another file.
-        writeFile(dir.file("updater.sb.upd"), big.left(400000));
-        writeFile(dir.file("updater.sb.upd.resume"),
-                  "sha256=" + sha256Hex(big) + "\nvalidator=\"00000000-0\"\n");
+        QVERIFY(writeFile(dir.file("updater.sb.upd"), big.left(400000)));
+        QVERIFY(writeFile(dir.file("updater.sb.upd.resume"),
+                          "sha256=" + sha256Hex(big) + "\nvalidator=\"00000000-0\"\n"));
         Run run(nginx.baseAddress());
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.ended(), 30000);

@@ -1,4 +1,5 @@
 #include "indextimestore.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,23 +9,6 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-} // namespace
 
 class TestIndexTimeStore : public QObject
 {
@@ -41,12 +25,12 @@ private slots:
         QVERIFY(!QFile::exists(store.path()));
 
         QVERIFY(store.accept(1700000000));
-        QCOMPARE(contents(store.path()), QByteArray("1700000000\n"));
+        QCOMPARE(readFile(store.path()), QByteArray("1700000000\n"));
         QCOMPARE(IndexTimeStore(dir.path()).newestAccepted(), qint64(1700000000));
 
         QVERIFY(store.accept(1699999999));
         QVERIFY(store.accept(1700000000));
-        QCOMPARE(contents(store.path()), QByteArray("1700000000\n"));
+        QCOMPARE(readFile(store.path()), QByteArray("1700000000\n"));
 
         QVERIFY(store.accept(1800000000));
         QCOMPARE(store.newestAccepted(), qint64(1800000000));
@@ -72,10 +56,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         IndexTimeStore store(dir.path());
-        write(store.path(), bytes);
+        QVERIFY(writeFile(store.path(), bytes));
         QVERIFY(!store.newestAccepted());
         QVERIFY(!store.accept(1700000000));
-        QCOMPARE(contents(store.path()), bytes);
+        QCOMPARE(readFile(store.path()), bytes);
         QFile::remove(store.path());
         QCOMPARE(store.newestAccepted(), std::optional<qint64>(0));
     }
@@ -103,7 +87,7 @@ private slots:
         } else if (kind == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(name.constData(), 0600), 0);
         } else if (kind == QLatin1String("link")) {
-            write(dir.filePath(QStringLiteral("elsewhere")), "1700000000\n");
+            QVERIFY(writeFile(dir.filePath(QStringLiteral("elsewhere")), "1700000000\n"));
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), store.path()));
         } else if (kind == QLatin1String("devlink")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), store.path()));
@@ -119,7 +103,7 @@ private slots:
     {
         QTemporaryDir dir;
         IndexTimeStore store(dir.path());
-        write(store.path(), "1700000000");
+        QVERIFY(writeFile(store.path(), "1700000000"));
         QCOMPARE(store.newestAccepted(), qint64(1700000000));
     }
 

@@ -16,6 +16,7 @@
 #include "scratchmount.h"
 #include "serverreply.h"
 #include "testappdir.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
 #include "unitcatalogue.h"
@@ -59,18 +60,6 @@ QByteArray imageOf(int size)
 }
 
 const QByteArray newImage = imageOf(6000);
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // The window, an emulated ZR8 at version 23 and the scripted server, over
 // an application folder the test chose. Every box is answered with its

@@ -5,6 +5,7 @@
 // where there was one; what a kill leaves besides goes at the next start.
 
 #include "firmwarestore.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,18 +37,6 @@ QByteArray imageOf(int size, int seed)
 const QByteArray oldImage = imageOf(9000, 1);
 const QByteArray olderImage = imageOf(7000, 2);
 const QByteArray newImage = imageOf(5 * 4096 + 300, 3);
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 QString nameOf(const QByteArray &content)
 {

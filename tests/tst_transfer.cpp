@@ -4,6 +4,7 @@
 
 #include "messageboxwatcher.h"
 #include "quitcatcher.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "transferrig.h"
 #include "transferworkerprobe.h"
@@ -89,12 +90,6 @@ void verifyLinesIdle(Ui_MainWindow &ui)
     QVERIFY(!ui.progressBarUpdate->isEnabled());
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 TransferWorker::Unit unitOf(MainWindowProbe &probe)
 {
     TransferWorker::Unit unit;
@@ -121,14 +116,13 @@ private:
     {
         image = bytes;
         QVERIFY(rig.writeImage(image));
-        QFile old(rig.dir.file(QStringLiteral("updater.sb.bkp")));
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(backup) == backup.size());
+        QVERIFY(writeFile(rig.dir.file(QStringLiteral("updater.sb.bkp")), backup));
     }
 
     void verifyFilesUnchanged(TransferRig &rig)
     {
-        QVERIFY(contents(rig.dir.file(QStringLiteral("updater.sb"))) == image);
-        QCOMPARE(contents(rig.dir.file(QStringLiteral("updater.sb.bkp"))), backup);
+        QVERIFY(readFile(rig.dir.file(QStringLiteral("updater.sb"))) == image);
+        QCOMPARE(readFile(rig.dir.file(QStringLiteral("updater.sb.bkp"))), backup);
     }
 
     // Runs Update Device to the closing notice, with every half mended.

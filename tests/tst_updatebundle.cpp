@@ -7,6 +7,7 @@
 #include "indexkeys.h"
 #include "minisignsigner.h"
 #include "testappdir.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "updatebundle.h"
 #include "updatechecker.h"
@@ -22,18 +23,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 QStringList filesBelow(const QString &directory)
 {
@@ -234,7 +223,7 @@ private slots:
         }
         if (keptTime > 0)
             QVERIFY(writeFile(app.file("index-time"), QByteArray::number(keptTime) + "\n"));
-        writeFile(app.file("updater.sb"), "old image");
+        QVERIFY(writeFile(app.file("updater.sb"), "old image"));
         const QStringList outcome = updateFrom(bundle.path());
         QCOMPARE(outcome.value(1), refusal);
         QCOMPARE(readFile(app.file("updater.sb")), QByteArray("old image"));

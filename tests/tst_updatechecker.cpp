@@ -5,6 +5,7 @@
 #include "indexsignature.h"
 #include "minisignsigner.h"
 #include "testappdir.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "updatecheckerprobe.h"
 #include "updatesite.h"
@@ -30,19 +31,6 @@ using UpdateSite::indexTarget;
 using UpdateSite::signatureTarget;
 using UpdateSite::signedAt;
 using UpdateSite::trustedComment;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), qint64(data.size()));
-}
 
 const QByteArray signedImage = "the image the signed index names";
 
@@ -132,7 +120,7 @@ private slots:
     {
         CheckerFixture f;
         const QString local = f.dir.file("SUPER_MEGA_UPDATE.sb");
-        writeFile(local, "image");
+        QVERIFY(writeFile(local, "image"));
         QSignalSpy renamed(&f.checker, &UpdateChecker::changeUpdateFileName);
         QList<QByteArray> order;
         connect(&f.checker, &UpdateChecker::changeUpdateFileName, [&] { order << "name"; });
@@ -158,10 +146,10 @@ private slots:
     void leftoversOfAKilledRunRemoved()
     {
         TestAppDir dir;
-        writeFile(dir.file("updater.sb"), "image");
-        writeFile(dir.file("updater.sb.bkp"), "backup");
-        writeFile(dir.file("updater.sb.upd"), "half an image");
-        writeFile(dir.file("updater.sb.bkp.new"), "image");
+        QVERIFY(writeFile(dir.file("updater.sb"), "image"));
+        QVERIFY(writeFile(dir.file("updater.sb.bkp"), "backup"));
+        QVERIFY(writeFile(dir.file("updater.sb.upd"), "half an image"));
+        QVERIFY(writeFile(dir.file("updater.sb.bkp.new"), "image"));
         UpdateChecker checker;
         QVERIFY(!QFile::exists(dir.file("updater.sb.upd")));
         QVERIFY(!QFile::exists(dir.file("updater.sb.bkp.new")));
@@ -487,10 +475,10 @@ private slots:
 
         const QString kept = f.dir.file("index-time");
         if (row == "equal")
-            writeFile(kept, QByteArray::number(signedAt) + "\n");
+            QVERIFY(writeFile(kept, QByteArray::number(signedAt) + "\n"));
         else if (row == "older")
-            writeFile(kept, QByteArray::number(signedAt + 1) + "\n");
-        writeFile(f.dir.file("updater.sb"), "old image");
+            QVERIFY(writeFile(kept, QByteArray::number(signedAt + 1) + "\n"));
+        QVERIFY(writeFile(f.dir.file("updater.sb"), "old image"));
         const QByteArray keptBefore = readFile(kept);
         const QStringList before = folderListing(f.dir.path());
 
@@ -758,10 +746,10 @@ private slots:
         CheckerFixture f;
         const QString current = f.dir.file("updater.sb");
         if (previous != "<none>")
-            writeFile(current, previous);
+            QVERIFY(writeFile(current, previous));
         if (leftovers) {
-            writeFile(current + ".upd", "half a download");
-            writeFile(current + ".bkp", "ancient");
+            QVERIFY(writeFile(current + ".upd", "half a download"));
+            QVERIFY(writeFile(current + ".bkp", "ancient"));
         }
         f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
         f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
@@ -799,7 +787,7 @@ private slots:
         QByteArray image(15000000, '\0');
         for (int i = 0; i < image.size(); ++i)
             image[i] = char((i * 131 + i / 4093) & 0xFF);
-        writeFile(f.dir.file("updater.sb"), "old image");
+        QVERIFY(writeFile(f.dir.file("updater.sb"), "old image"));
         f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
         f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
         f.server.serve("/fw/zr8.sb", TestHttpServer::inChunks(image, 1000000, 0));
@@ -843,8 +831,8 @@ private slots:
         CheckerFixture f;
         UpdateChecker::setWatchdogIntervalForTesting(200);
         const QString current = f.dir.file("updater.sb");
-        writeFile(current, "old image");
-        writeFile(current + ".bkp", "older image");
+        QVERIFY(writeFile(current, "old image"));
+        QVERIFY(writeFile(current + ".bkp", "older image"));
 
         QByteArray body = f.index();
         if (failure == "address")
@@ -917,7 +905,7 @@ private slots:
         QFETCH(QString, fault);
         CheckerFixture f;
         const QString current = f.dir.file("updater.sb");
-        writeFile(current, "old image");
+        QVERIFY(writeFile(current, "old image"));
         f.server.serve(indexTarget, TestHttpServer::ok(f.index()));
         f.server.serve("/logs/zr8.txt", TestHttpServer::ok("fixes"));
         f.server.serve("/fw/zr8.sb", TestHttpServer::ok(QByteArray(100000, 'n')));

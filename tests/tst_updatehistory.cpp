@@ -2,6 +2,7 @@
 // appended and synced, read back whatever a kill or a stray byte left there.
 
 #include "historyformat.h"
+#include "testfiles.h"
 #include "unittype.h"
 #include "updatehistory.h"
 
@@ -71,12 +72,6 @@ QByteArray beginLine(const QString &id, const std::function<void(QJsonObject &)>
 QByteArray endLine(const QString &id, HistoryOutcome outcome)
 {
     return HistoryFormat::endLine(id, outcome, QString(), start.addSecs(60));
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 QStringList idsOf(const QList<HistoryRecord> &records)

@@ -11,6 +11,7 @@
 #include "sleepinhibitor.h"
 #include "standinloginmanager.h"
 #include "testappdir.h"
+#include "testfiles.h"
 #include "transferworker.h"
 #include "unitcatalogue.h"
 #include "unitlink.h"
@@ -47,28 +48,9 @@ QByteArray imageBytes(int size, quint32 seed = 0x2545F491u)
     return image;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 QByteArray sha256(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-QList<QJsonObject> historyLines(const QString &path)
-{
-    QList<QJsonObject> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.isEmpty())
-            lines << QJsonDocument::fromJson(line).object();
-    }
-    return lines;
 }
 
 QStringList kinds(const QList<QJsonObject> &lines)

@@ -10,6 +10,7 @@
 #include "messageboxwatcher.h"
 #include "quitcatcher.h"
 #include "testappdir.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "unitcatalogue.h"
 #include "unittransferside.h"
@@ -48,25 +49,6 @@ QByteArray imageOf(int size, int seed)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((i * 131 + seed * 17 + i / 60) & 0xFF);
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QList<QJsonObject> historyLines(const TestAppDir &dir)
-{
-    QList<QJsonObject> lines;
-    QFile file(dir.file(QStringLiteral("history.jsonl")));
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.isEmpty())
-            lines.append(QJsonDocument::fromJson(line).object());
-    }
-    return lines;
 }
 
 // Looks at the history file when the transfer request reaches the unit, and
@@ -209,7 +191,7 @@ private slots:
         QVERIFY(QuitCatcher::quits([&probe] { probe.ui().connect_button->click(); }, 30000));
 
         QCOMPARE(watch->beginLines.load(), 1);
-        const QList<QJsonObject> lines = historyLines(dir);
+        const QList<QJsonObject> lines = historyLines(dir.file(QStringLiteral("history.jsonl")));
         QCOMPARE(lines.size(), 1 + ends.size());
         const QJsonObject begin = lines.first();
         QCOMPARE(begin.value("kind").toString(), QStringLiteral("begin"));

@@ -2,7 +2,6 @@
 
 #include "testhttpserver.h"
 
-#include <QFile>
 #include <QUrl>
 
 #ifndef QUILMO_UPDATE_SERVER
@@ -48,16 +47,4 @@ QByteArray sampleImage(int size, int seed)
     for (int i = 0; i < size; ++i)
         image[i] = char((i * 31 + seed * 7 + (i >> 8)) & 0xFF);
     return image;
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }

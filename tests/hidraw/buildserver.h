@@ -36,10 +36,7 @@ bool listenAtBuildServer(TestHttpServer &server);
             QSKIP(qPrintable(buildServer().whyNot));                                                                   \
     } while (false)
 
-// Files of the tests: an image of the given size whose bytes depend on seed,
-// a file's bytes ("<missing>" when it cannot be read), a file written whole.
+// An image of the given size whose bytes depend on seed.
 QByteArray sampleImage(int size, int seed);
-QByteArray readFile(const QString &name);
-bool writeFile(const QString &name, const QByteArray &data);
 
 #endif // BUILDSERVER_H

@@ -12,6 +12,7 @@
 #include "folderlock.h"
 #include "historyformat.h"
 #include "minisignsigner.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "updaterversion.h"
 

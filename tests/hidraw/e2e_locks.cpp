@@ -11,6 +11,7 @@
 
 #include "buildserver.h"
 #include "childprocess.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "updaterrun.h"
 

@@ -7,6 +7,7 @@
 #include "bundlemaker.h"
 #include "buildserver.h"
 #include "minisignsigner.h"
+#include "testfiles.h"
 #include "testhttpserver.h"
 #include "updaterrun.h"
 
@@ -25,16 +26,6 @@ namespace {
 const QByteArray indexPath = "/wp-content/uploads/versions.txt";
 const QString changeLog = QStringLiteral("Version 2.4\n- Faster jog wheel response\n- Fixed crossfader curve\n");
 
-// The lines of the update history, one JSON object each.
-QList<QJsonObject> historyLines(const UpdaterRun &run)
-{
-    QList<QJsonObject> lines;
-    for (const QByteArray &line : readFile(run.appFile(QStringLiteral("history.jsonl"))).split('\n')) {
-        if (!line.isEmpty())
-            lines.append(QJsonDocument::fromJson(line).object());
-    }
-    return lines;
-}
 } // namespace
 
 class E2eUpdater : public QObject
@@ -311,7 +302,7 @@ void E2eUpdater::checkedAtNextConnect()
     run.screen().pressReturn(box);
     QCOMPARE(run.waitForExit(), 0);
 
-    QList<QJsonObject> lines = historyLines(run);
+    QList<QJsonObject> lines = historyLines(run.appFile(QStringLiteral("history.jsonl")));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0).value(QStringLiteral("serial")).toString(), QStringLiteral("QLM1000"));
     QCOMPARE(lines.at(0).value(QStringLiteral("targetVersion")).toInt(), 24);
@@ -333,7 +324,7 @@ void E2eUpdater::checkedAtNextConnect()
     QVERIFY2(box, qPrintable(run.failure()));
     run.stop();
 
-    lines = historyLines(run);
+    lines = historyLines(run.appFile(QStringLiteral("history.jsonl")));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(3).value(QStringLiteral("kind")).toString(), QStringLiteral("checked"));
     QCOMPARE(lines.at(3).value(QStringLiteral("id")), lines.at(0).value(QStringLiteral("id")));
