@@ -150,7 +150,8 @@ private slots:
         }
         QCOMPARE(updateFrom(carried.path()), (QStringList{"stored", "ZR8 fixes"}));
         QCOMPARE(readFile(app.file("updater.sb")), zr8Image);
-        QCOMPARE(readFile(app.file("index-time")), QByteArray("1700000000\n"));
+        // Kept by a thread of its own: the check goes on meanwhile.
+        QTRY_COMPARE(readFile(app.file("index-time")), QByteArray("1700000000\n"));
     }
 
     // Only the models asked for; one the index does not offer is an error.

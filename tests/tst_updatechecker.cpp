@@ -489,7 +489,8 @@ private slots:
         QCOMPARE(f.server.requests().at(1).header("User-Agent"), QByteArray("MyOwnBrowser 1.0"));
         if (refusal.isEmpty()) {
             QCOMPARE(f.newFirmware.count(), 1);
-            QCOMPARE(readFile(kept), QByteArray::number(signedAt) + "\n");
+            // Kept by a thread of its own: the check goes on meanwhile.
+            QTRY_COMPARE(readFile(kept), QByteArray::number(signedAt) + "\n");
             return;
         }
         QCOMPARE(f.problems.count(), 1);
