@@ -80,7 +80,7 @@ void MainWindow::connectCheck()
         onStartDownloadMainUpdate();
     });
     connect(updateRun, &UpdateRun::imageDownloadStarted, this, &MainWindow::onFirmwareDownloadStarted);
-    connect(updateRun, &UpdateRun::imageDownloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
+    connect(updateRun, &UpdateRun::downloadProgress, ui->progressBarTransfer, &QProgressBar::setValue);
     // A download tried again says so on the transfer line until it goes on.
     connect(updateRun, &UpdateRun::imageDownloadRetrying, this, [this](int retry, int retries, int seconds) {
         ui->labelTransfer->setText(

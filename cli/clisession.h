@@ -151,7 +151,6 @@ private:
         // its records.
         std::unique_ptr<UpdateRun, LaterDeleter> update;
         bool questionAsked = false;
-        bool imageDownloading = false;
         int updaterBuildVersion = 0;
         // What a yes to the open question does.
         std::function<void()> afterYes;

@@ -32,8 +32,6 @@ void CliSession::connectCheck()
         endProgress();
         failUnit(windowText("Error"), end.translated(), end.reason, ExitCode::failure);
     });
-    // Every request reports its progress; only the image's is shown.
-    connect(update, &UpdateRun::imageDownloadStarted, this, [this] { current.imageDownloading = true; });
     connect(update, &UpdateRun::imageDownloadBytes, this, &CliSession::onDownloadReceived);
     connect(update, &UpdateRun::imageAlreadyStored, this, [this](const QString &version) {
         run->output().notice(CliOutput::imageAlreadyHereLine(version.toInt(nullptr, 10)));
@@ -179,7 +177,7 @@ void CliSession::onYouHaveLastVersion()
 
 void CliSession::onDownloadReceived(qint64 bytes, qint64 total)
 {
-    if (!current.imageDownloading || run->isFinished() || (current.update && current.update->isRunning()))
+    if (run->isFinished() || (current.update && current.update->isRunning()))
         return;
     showProgress(QCoreApplication::translate("quilmo-cli", "Downloading"), bytes, total);
 }
@@ -189,7 +187,6 @@ void CliSession::onImageReady()
     if (run->isFinished() || !current.update || current.update->isRunning())
         return;
     endProgress(true);
-    current.imageDownloading = false;
     const UpdateRun::ReadyImage &image = current.update->readyImage();
     if (run->request().command == CommandLine::Command::Check) {
         // The local firmware file stands for the whole check, as in the window.

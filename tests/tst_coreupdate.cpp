@@ -76,6 +76,7 @@ public:
         connect(&run, &UpdateRun::checkFailed, this, [this](const RunEnd::End &why) {
             end(QStringLiteral("problem %1: %2").arg(QLatin1String(RunEnd::code(why.reason)), why.english()));
         });
+        connect(&run, &UpdateRun::imageDownloadBytes, this, [this](qint64, qint64 total) { imageTotals << total; });
         connect(&run, &UpdateRun::imageAlreadyStored, this, [this](const QString &version) { steps << "already here " + version; });
         connect(&run, &UpdateRun::imageReady, this, [this](bool ready) {
             if (!ready) {
@@ -96,6 +97,8 @@ public:
 
     QStringList steps;
     QStringList ends;
+    // The announced size of each byte count of the image's download.
+    QList<qint64> imageTotals;
     UnitLink *const link;
     UpdateRun run;
 
@@ -193,6 +196,11 @@ private slots:
         QVERIFY(side->received() == image);
         QVERIFY(side->digestMatched());
         QCOMPARE(side->requestCount(), 1);
+        // The image's progress is the image's alone, not the index's or the
+        // change log's.
+        QVERIFY(!face->imageTotals.isEmpty());
+        for (const qint64 total : std::as_const(face->imageTotals))
+            QCOMPARE(total, qint64(image.size()));
         // The history has the run's target and the digest of what was sent.
         const QList<QJsonObject> lines = historyLines(face->run.historyPath());
         QVERIFY(lines.size() >= 3);

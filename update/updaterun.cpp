@@ -6,7 +6,6 @@
 #include "unitlink.h"
 #include "unitmessages.h"
 #include "updatechecker.h"
-#include "updateprotocol.h"
 
 #include <QMetaType>
 #include <QMutexLocker>
@@ -52,7 +51,7 @@ UpdateRun::UpdateRun(UnitLink *link, const QString &directory, QObject *parent)
     qRegisterMetaType<RunEnd::End>();
     qRegisterMetaType<UpdateDecision::Decision>();
     // Until a check says otherwise, the image is the one stored.
-    ready.path = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
+    ready.path = storedImagePath();
 
     // Reports of a transfer that is not this run's (halted, or before
     // send()) are dropped here.
@@ -185,9 +184,15 @@ UpdateChecker *UpdateRun::checker()
     // The build's address first, then the notice that closes the run.
     connect(c, &UpdateChecker::openUpdaterBuild, this, &UpdateRun::updaterBuild, Qt::QueuedConnection);
     // Progress as it comes.
-    connect(c, &UpdateChecker::firmwareDownloadStarted, this, &UpdateRun::imageDownloadStarted);
-    connect(c, &UpdateChecker::downloadProgress, this, &UpdateRun::imageDownloadProgress);
-    connect(c, &UpdateChecker::downloadReceived, this, &UpdateRun::imageDownloadBytes);
+    connect(c, &UpdateChecker::firmwareDownloadStarted, this, [this] {
+        imageRequested = true;
+        emit imageDownloadStarted();
+    });
+    connect(c, &UpdateChecker::downloadProgress, this, &UpdateRun::downloadProgress);
+    connect(c, &UpdateChecker::downloadReceived, this, [this](qint64 bytes, qint64 total) {
+        if (imageRequested)
+            emit imageDownloadBytes(bytes, total);
+    });
     connect(c, &UpdateChecker::downloadRetrying, this, &UpdateRun::imageDownloadRetrying);
     connect(c, &UpdateChecker::downloadResumed, this, &UpdateRun::imageDownloadResumed);
     connect(c, &UpdateChecker::imageAlreadyStored, this, &UpdateRun::imageAlreadyStored);
@@ -200,7 +205,7 @@ void UpdateRun::checkOnline()
 {
     UpdateChecker *c = checker();
     offeredVersion.reset();
-    acceptedVersion.reset();
+    imageRequested = false;
     localImage.clear();
     c->setUnitType(found.type);
     // A unit with no version report is checked as the oldest.
@@ -212,8 +217,6 @@ void UpdateRun::acceptNewerFirmware()
 {
     if (!updateChecker)
         return;
-    // The image to come brings the version offered (the history's target).
-    acceptedVersion = offeredVersion;
     QMetaObject::invokeMethod(updateChecker, &UpdateChecker::onNeedDownloadNewFirmware, Qt::QueuedConnection);
 }
 
@@ -241,8 +244,10 @@ void UpdateRun::onCheckerImage(bool stored)
         image.path = localImage;
         image.local = true;
     } else {
-        image.path = directory + QLatin1Char('/') + QLatin1String(UpdateProtocol::firmwareFileName);
-        image.target = acceptedVersion;
+        // The image the yes to the offer brought: its version is the
+        // history's target.
+        image.path = storedImagePath();
+        image.target = offeredVersion;
         // The digest the store computed of the image it put in place: only
         // an image that still has it is sent.
         image.sha256 = updateChecker->storedSha256();

@@ -145,13 +145,15 @@ signals:
     // checked to be a web address: a face may open it with the desktop's
     // handler. Nothing is downloaded or run.
     void updaterBuild(const QUrl &address);
-    // The image's download: its request is out; its progress (percent, and
-    // bytes of the announced size, -1 when none was); a failed try to be
-    // tried again in seconds (retry of retries); a try that goes on from
-    // the bytes stored (percent in); the image the index names already
-    // stored, so nothing is downloaded.
+    // Each request of the check in turn (the index, a change log, the
+    // image), in percent.
+    void downloadProgress(int percent);
+    // The image's download: its request is out; its bytes so far of the
+    // announced size (-1 when none was); a failed try to be tried again in
+    // seconds (retry of retries); a try that goes on from the bytes stored
+    // (percent in); the image the index names already stored, so nothing
+    // is downloaded.
     void imageDownloadStarted();
-    void imageDownloadProgress(int percent);
     void imageDownloadBytes(qint64 bytes, qint64 total);
     void imageDownloadRetrying(int retry, int retries, int seconds);
     void imageDownloadResumed(int percent);
@@ -216,9 +218,11 @@ private:
 
     // Made on the first check: a run that only sends needs none.
     UpdateChecker *updateChecker = nullptr;
-    // The version of the newer firmware offered, until it is accepted.
+    // The version of the newer firmware offered: an image downloaded
+    // brings it, for only a yes to the offer downloads one.
     std::optional<int> offeredVersion;
-    std::optional<int> acceptedVersion;
+    // From the image's request on: the check's progress is the image's.
+    bool imageRequested = false;
     QString localImage;
     ReadyImage ready;
 
